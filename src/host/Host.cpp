@@ -1,0 +1,106 @@
+#include "host/Host.h"
+
+#include "host/Application.h"
+#include "host/RegisterTypes.h"
+#include "host/core/FrameTime.h"
+#include "host/core/HostLocal.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
+#include "host/core/TaskScheduler.h"
+#include "host/core/TypeRegistry.h"
+#include "host/platform/HttpClient.h"
+#include "host/platform/Input.h"
+#include "host/platform/Platform.h"
+#include "host/platform/Preferences.h"
+#include "host/scene/World.h"
+
+/// Each system may use those above it until its own end.
+struct Host::Systems {
+    explicit Systems(const HostOptions& options) : random(options.seed) {}
+
+    Application application;
+    TypeRegistry types;
+    FrameTime time;
+    Random random;
+    Input input;
+    TaskScheduler tasks;
+    RoutineRunner routines;
+
+    World world;
+
+    /// The event that the last frame had to leave for this one.
+    std::optional<InputEvent> heldEvent;
+};
+
+Host::Host(Platform& platform, const HostOptions& options)
+    : platform_(platform), isRepeatable_(options.isRepeatable), systems_(std::make_unique<Systems>(options)) {
+    HostLocalBase::ResetAll();
+    systems_->application.productName = options.productName;
+    systems_->application.version = options.version;
+    RegisterHostTypes(systems_->types);
+    if (options.registerTypes) options.registerTypes(systems_->types);
+}
+
+Host::~Host() {
+    Systems& s = *systems_;
+    SetPaused(true);
+    Log::Guarded("Quitting", [&] { s.application.Quitting.Raise(); });
+    // First while their owners live, so that a save which waits behind another is still made.
+    s.tasks.FinishBackgroundWork();
+    s.world.Clear();
+    s.routines.Clear();
+    if (platform_.preferences) platform_.preferences->Flush();
+    s.tasks.FinishBackgroundWork();
+    s.tasks.CancelWaitingTasks();
+    HostLocalBase::ResetAll();
+}
+
+void Host::RunFrame(double elapsed) {
+    Systems& s = *systems_;
+    ReadInput();
+    if (s.application.isPaused()) {
+        FinishRequests();
+    } else {
+        s.time.Advance(elapsed);
+        // 1. pointer events go to the UI
+
+        s.world.StartComponents();
+        s.world.UpdateComponents();
+        FinishRequests();
+        s.routines.Update();
+        // 5. tweens, animators, particles, audio
+
+        // 6. layout
+
+        s.world.DestroyDoomed();
+        // 8. the draw list
+    }
+    if (platform_.preferences) platform_.preferences->Flush();
+}
+
+void Host::ReadInput() {
+    Systems& s = *systems_;
+    s.input.BeginFrame();
+    while (platform_.input && (s.heldEvent || (s.heldEvent = platform_.input->Poll()))) {
+        if (!s.input.Apply(*s.heldEvent)) return;
+        switch (std::exchange(s.heldEvent, std::nullopt)->kind) {
+            case InputEvent::Kind::Pause: SetPaused(true); break;
+            case InputEvent::Kind::Resume: SetPaused(false); break;
+            case InputEvent::Kind::Quit: s.application.Quit(); break;
+            case InputEvent::Kind::LowMemory:
+                Log::Guarded("LowMemory", [&] { s.application.LowMemory.Raise(); });
+                break;
+            default: break;
+        }
+    }
+}
+
+void Host::FinishRequests() {
+    if (platform_.http) platform_.http->Update();
+    isRepeatable_ ? systems_->tasks.FinishBackgroundWork() : systems_->tasks.Update();
+}
+
+void Host::SetPaused(bool isPaused) {
+    if (std::exchange(systems_->application.isPaused_, isPaused) != isPaused)
+        systems_->world.NotifyPause(isPaused);
+}

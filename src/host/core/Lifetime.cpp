@@ -1,0 +1,42 @@
+#include "host/core/Lifetime.h"
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Slots {
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> free;
+};
+
+/// Never destroyed, so that objects with static storage can end their lifetimes in any order.
+Slots& slots() {
+    static Slots* const instance = new Slots;
+    return *instance;
+}
+
+} // namespace
+
+// Slot 0 belongs to no object: it matches the endless lifetime, and never the default one.
+constinit const std::uint32_t* Lifetime::generations_ = &Lifetime::EndlessGeneration;
+
+Lifetime Lifetime::Begin() {
+    auto& [generations, free] = slots();
+    if (free.empty()) {
+        if (generations.empty()) generations.push_back(EndlessGeneration);
+        free.push_back(static_cast<std::uint32_t>(generations.size()));
+        generations.push_back(1);
+        generations_ = generations.data();
+    }
+    const std::uint32_t slot = free.back();
+    free.pop_back();
+    return {slot, generations[slot]};
+}
+
+void Lifetime::End() const {
+    if (!isAlive()) return;
+    auto& [generations, free] = slots();
+    // A slot that has run out of generations is retired, so an old handle can never come back to life.
+    if (++generations[slot_] != std::numeric_limits<std::uint32_t>::max()) free.push_back(slot_);
+}

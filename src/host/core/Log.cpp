@@ -1,0 +1,45 @@
+#include "host/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+#include "host/core/Exceptions.h"
+
+namespace {
+
+std::mutex sinkMutex;
+const LogSink::Receiver* currentReceiver = nullptr;
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    const std::scoped_lock lock(sinkMutex);
+    if (currentReceiver) {
+        (*currentReceiver)(level, message);
+    } else {
+        WriteToConsole(level, message);
+    }
+}
+
+void Log::WriteToConsole(LogLevel level, std::string_view message) {
+    const char* const prefix = level == LogLevel::Error     ? "error: "
+                               : level == LogLevel::Warning ? "warning: "
+                                                            : "";
+    // Unlike fmt::print, this does not throw when standard error is closed or its disk is full.
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+}
+
+void Log::Failure(std::string_view where, const std::exception_ptr& exception) {
+    Error("[{}] {}", where, MessageOf(exception));
+}
+
+LogSink::LogSink(Receiver receiver) : receiver_(std::move(receiver)) {
+    const std::scoped_lock lock(sinkMutex);
+    previous_ = std::exchange(currentReceiver, &receiver_);
+}
+
+LogSink::~LogSink() {
+    const std::scoped_lock lock(sinkMutex);
+    currentReceiver = previous_;
+}

@@ -1,0 +1,12 @@
+#include "host/platform/Platform.h"
+
+#include "host/platform/Clock.h"
+#include "host/platform/Device.h"
+#include "host/platform/Files.h"
+#include "host/platform/HttpClient.h"
+#include "host/platform/InputSource.h"
+#include "host/platform/Preferences.h"
+#include "host/platform/UrlOpener.h"
+
+Platform::Platform() = default;
+Platform::~Platform() = default;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "host/core/Ambient.h"
+
+class Clock;
+class Device;
+class Files;
+class HttpClient;
+class InputSource;
+class Preferences;
+class UrlOpener;
+
+/// The one boundary to the world outside. Whoever runs a host fills this in first and keeps it until the
+/// host has gone: the desktop for the game, a scripted one for tests and the playtest tool.
+struct Platform : Ambient<Platform> {
+    Platform();
+    ~Platform();
+
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Files> files;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<InputSource> input;
+};

@@ -1,0 +1,52 @@
+#include "host/scene/Transform.h"
+
+#include "host/scene/SceneObject.h"
+
+float Transform::rotation() const {
+    return parent() ? parent()->rotation() + rotation_ : rotation_;
+}
+
+Vec2 Transform::worldScale() const {
+    return parent() ? parent()->worldScale() * scale_ : scale_;
+}
+
+void Transform::SetPosition(Vec2 position) {
+    SetLocalPosition(parent() ? parent()->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(float degrees) {
+    SetLocalRotation(parent() ? degrees - parent()->rotation() : degrees);
+}
+
+void Transform::SetWorldPlacement(const Placement& placement) {
+    SetPosition(placement.position);
+    SetRotation(placement.rotation);
+    const Vec2 scale = placement.scale;
+    const Vec2 above = parent() ? parent()->worldScale() : Vec2(1);
+    SetLocalScale({above.x != 0 ? scale.x / above.x : scale_.x, above.y != 0 ? scale.y / above.y : scale_.y});
+}
+
+void Transform::CopyFrom(const Transform& other) {
+    anchor_ = other.anchor_;
+    offset_ = other.offset_;
+    rotation_ = other.rotation_;
+    scale_ = other.scale_;
+    MarkStale();
+}
+
+void Transform::MarkStale() {
+    if (isStale_) return;
+    isStale_ = true;
+    for (SceneObject* const child : object_.children()) child->transform().MarkStale();
+}
+
+void Transform::Refresh() const {
+    const Affine local = Affine::From(localPosition(), rotation_, scale_);
+    localToWorld_ = parent() ? parent()->localToWorld() * local : local;
+    isStale_ = false;
+}
+
+const Transform* Transform::parent() const {
+    const SceneObject* const parent = object_.parent();
+    return parent ? &parent->transform() : nullptr;
+}
