@@ -49,7 +49,7 @@ Host::~Host() {
     s.tasks.FinishBackgroundWork();
     s.world.Clear();
     s.routines.Clear();
-    if (platform_.preferences) platform_.preferences->Flush();
+    platform_.preferences->Flush();
     s.tasks.FinishBackgroundWork();
     s.tasks.CancelWaitingTasks();
     HostLocalBase::ResetAll();
@@ -75,13 +75,13 @@ void Host::RunFrame(double elapsed) {
         s.world.DestroyDoomed();
         // 8. the draw list
     }
-    if (platform_.preferences) platform_.preferences->Flush();
+    platform_.preferences->Update();
 }
 
 void Host::ReadInput() {
     Systems& s = *systems_;
     s.input.BeginFrame();
-    while (platform_.input && (s.heldEvent || (s.heldEvent = platform_.input->Poll()))) {
+    while (s.heldEvent || (s.heldEvent = platform_.input->Poll())) {
         if (!s.input.Apply(*s.heldEvent)) return;
         switch (std::exchange(s.heldEvent, std::nullopt)->kind) {
             case InputEvent::Kind::Pause: SetPaused(true); break;
@@ -96,7 +96,7 @@ void Host::ReadInput() {
 }
 
 void Host::FinishRequests() {
-    if (platform_.http) platform_.http->Update();
+    platform_.http->Update();
     isRepeatable_ ? systems_->tasks.FinishBackgroundWork() : systems_->tasks.Update();
 }
 

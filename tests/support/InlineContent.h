@@ -27,6 +27,9 @@ public:
         return &dynamic_cast<T&>(Load({.kind = DataNode::Kind::Scalar, .text = path}));
     }
 
+    /// Drops the assets, which belong to one host, and keeps what was written.
+    void Unload() { assets_.clear(); }
+
     Asset& Require(const DataNode& name, const TypeInfo& type) override;
 
 private:

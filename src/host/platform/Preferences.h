@@ -18,6 +18,9 @@ public:
     virtual void SetString(std::string_view key, std::string value) = 0;
     virtual void Delete(std::string_view key) = 0;
 
-    /// Writes what has changed, in the background. The host calls this after every frame and as it stops.
+    /// Starts writing what has changed, when a write is due. The host calls this after every frame.
+    virtual void Update() = 0;
+
+    /// Starts writing whatever is not on the disk yet, due or not. The host calls this as it stops.
     virtual void Flush() = 0;
 };

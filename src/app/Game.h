@@ -1,0 +1,6 @@
+#pragma once
+
+#include "host/Host.h"
+
+/// What a host must know to run this game. The caller adds the seed.
+HostOptions GameHostOptions();

@@ -1,0 +1,23 @@
+#include "playtest/platform/ScriptedPlatform.h"
+
+#include "host/desktop/CurlHttpClient.h"
+#include "host/desktop/DesktopFiles.h"
+#include "host/platform/StoredPreferences.h"
+
+ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
+    DesktopFiles::Folders folders = DesktopFiles::FoldersIn(
+        options.dataFolder.empty() ? temporaryFolder_.emplace().path() : options.dataFolder);
+    if (!options.contentFolder.empty()) folders.content = options.contentFolder;
+    files = std::make_unique<DesktopFiles>(std::move(folders));
+    clock = std::make_unique<ScriptedClock>(options.now);
+    device = std::make_unique<ScriptedDevice>();
+    scriptedDevice().givenFacts.language = options.language;
+    urlOpener = std::make_unique<RecordingUrlOpener>();
+    Relaunch();
+}
+
+void ScriptedPlatform::Relaunch() {
+    preferences = std::make_unique<StoredPreferences>(*files, *clock);
+    http = std::make_unique<CurlHttpClient>();
+    input = std::make_unique<ScriptedInput>();
+}
