@@ -8,6 +8,8 @@
 #include "host/core/Random.h"
 #include "host/core/TaskScheduler.h"
 #include "host/core/TypeRegistry.h"
+#include "host/graphics/Stage.h"
+#include "host/platform/Display.h"
 #include "host/platform/HttpClient.h"
 #include "host/platform/Input.h"
 #include "host/platform/Platform.h"
@@ -25,6 +27,7 @@ struct Host::Systems {
     Input input;
     TaskScheduler tasks;
     RoutineRunner routines;
+    Stage stage;
 
     World world;
 
@@ -73,7 +76,8 @@ void Host::RunFrame(double elapsed) {
         // 6. layout
 
         s.world.DestroyDoomed();
-        // 8. the draw list
+        const DrawList& frame = s.stage.BuildFrame();
+        if (platform_.display) platform_.display->Present(frame);
     }
     platform_.preferences->Update();
 }

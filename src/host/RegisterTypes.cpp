@@ -1,6 +1,8 @@
 #include "host/RegisterTypes.h"
 
 #include "host/core/TypeBuilder.h"
+#include "host/graphics/Camera.h"
+#include "host/graphics/SpriteRenderer.h"
 #include "host/scene/Template.h"
 
 void RegisterHostTypes(TypeRegistry& types) {
@@ -8,6 +10,7 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<SceneObject, Component, Template, SceneAsset>();
 
     // Graphics
+    types.Add<Sprite, Camera, SpriteRenderer>();
 
     // Text
 

@@ -2,6 +2,7 @@
 
 #include "host/platform/Clock.h"
 #include "host/platform/Device.h"
+#include "host/platform/Display.h"
 #include "host/platform/Files.h"
 #include "host/platform/HttpClient.h"
 #include "host/platform/InputSource.h"

@@ -6,6 +6,7 @@
 
 class Clock;
 class Device;
+class Display;
 class Files;
 class HttpClient;
 class InputSource;
@@ -24,5 +25,6 @@ struct Platform : Ambient<Platform> {
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<Display> display;
     std::unique_ptr<InputSource> input;
 };
