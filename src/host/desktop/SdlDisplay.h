@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/desktop/SdlHandles.h"
+#include "host/graphics/DrawList.h"
+#include "host/platform/Display.h"
+
+class SdlPainter;
+union SDL_Event;
+
+struct SdlDisplayOptions {
+    std::string title;
+    Vec2i screenSize{0, 0};
+
+    /// By default the screen's size, made smaller if the desktop has no room for it.
+    std::optional<Vec2i> windowSize;
+
+    /// Draws in the same way, but needs no desktop and shows nothing.
+    bool isOffscreen = false;
+};
+
+/// A resizable window that shows the game's screen as large as it fits, with bars, at the window's real
+/// resolution. It keeps SDL's video and events running for as long as it lives.
+class SdlDisplay final : public Display {
+public:
+    /// Throws, with one line for the player, when there is nothing to draw on or with.
+    explicit SdlDisplay(const SdlDisplayOptions& options);
+    ~SdlDisplay() override;
+
+    Vec2i screenSize() const override { return screenSize_; }
+    float pixelScale() const override { return fit_.scale; }
+    void Present(const DrawList& list) override;
+    Bitmap Capture(const DrawList& list) override;
+
+    void SetIcon(Bitmap icon);
+
+    /// From the window's own units with y down, as in SDL's events. The bars lie beyond the screen.
+    Vec2 WindowToScreen(Vec2 point) const;
+    Vec2i windowSize() const;
+
+private:
+    struct Video {
+        explicit Video(bool isOffscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    /// Where the screen lies in the window, in real pixels from its top left.
+    struct Fit {
+        Vec2i output{0, 0};
+        Vec2i corner{0, 0};
+        float scale = 1;
+
+        bool operator==(const Fit&) const = default;
+    };
+
+    static int WatchEvent(void* display, SDL_Event* event);
+    Fit MeasureFit() const;
+
+    Vec2i screenSize_;
+    Video video_;
+    SdlHandle<SDL_Window> window_;
+    SdlHandle<SDL_Renderer> renderer_;
+    std::unique_ptr<SdlPainter> painter_;
+    Fit fit_;
+
+    // What the window shows, so that it is not drawn again.
+    DrawList shown_;
+    std::uint64_t shownVersions_ = 0;
+    bool isDamaged_ = true;
+};
