@@ -76,8 +76,7 @@ void Host::RunFrame(double elapsed) {
         // 6. layout
 
         s.world.DestroyDoomed();
-        const DrawList& frame = s.stage.BuildFrame();
-        if (platform_.display) platform_.display->Present(frame);
+        platform_.display->Present(s.stage.BuildFrame());
     }
     platform_.preferences->Update();
 }

@@ -1,5 +1,6 @@
 #include "host/desktop/CurlHttpClient.h"
 
+#include <csignal>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -8,6 +9,18 @@
 
 #include "host/core/Log.h"
 #include "host/desktop/CurlTransfer.h"
+
+namespace {
+
+/// On this thread, a write to a connection that the server has closed then fails and does not kill the game.
+void BlockBrokenPipeSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+} // namespace
 
 class CurlHttpClient::Worker {
 public:
@@ -23,6 +36,7 @@ public:
 private:
     void Work(const std::stop_token& stop) {
         constexpr int LongestSleepMilliseconds = 60'000; // libcurl wakes earlier for its own timers.
+        BlockBrokenPipeSignal();
         const std::stop_callback wakeToStop(stop, [this] { curl_multi_wakeup(multi_.get()); });
         while (!stop.stop_requested()) {
             AdmitArrivals();

@@ -4,8 +4,7 @@
 #include "host/platform/Platform.h"
 
 Vec2i Screen::size() {
-    const auto& display = Platform::Get().display;
-    return display ? display->screenSize() : ReferenceSize;
+    return Platform::Get().display->screenSize();
 }
 
 int Screen::width() {
@@ -21,6 +20,5 @@ Rect Screen::rect() {
 }
 
 float Screen::pixelScale() {
-    const auto& display = Platform::Get().display;
-    return display ? display->pixelScale() : 1;
+    return Platform::Get().display->pixelScale();
 }

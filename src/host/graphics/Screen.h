@@ -6,7 +6,7 @@
 /// to the window.
 namespace Screen {
 
-/// What art and UI are made for, and what a host without a display has.
+/// What art and UI are made for.
 inline constexpr Vec2i ReferenceSize{1080, 1920};
 
 Vec2i size();

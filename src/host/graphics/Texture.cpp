@@ -51,7 +51,6 @@ Bitmap Texture::ReadPixels(const std::shared_ptr<Texture>& texture) {
     if (!texture->png_.empty()) return Png::Decode(texture->png_);
 
     Display* const display = Platform::Get().display.get();
-    if (!display) throw InvalidOperationException("A camera's picture cannot be read without a display.");
     DrawList list;
     list.Reset(texture->size_, display->pixelScale());
     list.AddImage(texture, list.clip(), Affine());

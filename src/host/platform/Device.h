@@ -2,14 +2,30 @@
 
 #include <string>
 
+#include "host/core/Math.h"
+
+enum class DeviceClass { Unknown, Handheld, Console, Desktop };
+
+/// The physical screen, whatever size the game's window has on it.
+struct MonitorFacts {
+    Vec2i resolution{0, 0};
+    int refreshRate = 0;
+    float dotsPerInch = 0;
+};
+
 /// Facts about the machine. One that cannot be found out is empty or 0.
 struct DeviceFacts {
+    DeviceClass deviceClass = DeviceClass::Unknown;
     std::string model;
     std::string manufacturer;
     std::string operatingSystem;
     std::string processor;
     int processorCount = 0;
     int memoryMegabytes = 0;
+    MonitorFacts monitor;
+
+    /// How far the local time zone was ahead of UTC when the app started.
+    int utcOffsetMinutes = 0;
 
     /// The user's language, with its region if there is one: "fr", "pt-BR", "zh-TW".
     std::string language;

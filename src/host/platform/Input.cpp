@@ -25,6 +25,8 @@ bool Input::Apply(const InputEvent& event) {
             if (hasEdge_) return false;
             ReleaseAll();
             return true;
+        // No frame runs after a pause, so a release must have one of its own first.
+        case Kind::Pause: return !hasEdge_;
         case Kind::Scroll: scroll_ += event.position; return true;
         case Kind::KeyDown:
         case Kind::Text: keystrokes_.push_back(event); return true;

@@ -3,6 +3,7 @@
 #include "host/desktop/CurlHttpClient.h"
 #include "host/desktop/DesktopFiles.h"
 #include "host/platform/StoredPreferences.h"
+#include "playtest/platform/ScriptedDisplay.h"
 
 ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
     DesktopFiles::Folders folders = DesktopFiles::FoldersIn(
@@ -13,6 +14,7 @@ ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
     device = std::make_unique<ScriptedDevice>();
     scriptedDevice().givenFacts.language = options.language;
     urlOpener = std::make_unique<RecordingUrlOpener>();
+    display = std::make_unique<ScriptedDisplay>(options.screenSize);
     Relaunch();
 }
 

@@ -19,12 +19,14 @@ struct ScriptedDevice final : Device {
     const DeviceFacts& facts() const override { return givenFacts; }
     bool HasNetwork() const override { return isOnline; }
 
-    DeviceFacts givenFacts{.model = "Playtest",
+    DeviceFacts givenFacts{.deviceClass = DeviceClass::Desktop,
+                           .model = "Playtest",
                            .manufacturer = "Workshop",
                            .operatingSystem = "Linux",
                            .processor = "Scripted",
                            .processorCount = 8,
-                           .memoryMegabytes = 8192};
+                           .memoryMegabytes = 8192,
+                           .monitor = {.resolution = {1920, 1080}, .refreshRate = 60, .dotsPerInch = 96}};
     bool isOnline = true;
 };
 

@@ -1,0 +1,77 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "host/core/Exceptions.h"
+#include "host/desktop/DesktopFiles.h"
+#include "playtest/platform/TemporaryFolder.h"
+#include "support/ScopedVariable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DesktopFilesTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    DesktopFiles files{DesktopFiles::FoldersIn(folder.path() / "data")};
+    const fs::path save = files.dataFolder() / "deep/save";
+};
+
+/// Makes every write past the first bytes of a file fail, as on a disk that has just filled up.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit small{.rlim_cur = 4, .rlim_max = limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit limit_;
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+} // namespace
+
+TEST_F(DesktopFilesTest, WhatIsCreatedBelongsToTheUserAlone) {
+    const Bytes bytes = Bytes(10'000, '\0') + "end";
+    files.Write(save, bytes);
+
+    EXPECT_EQ(files.Read(save), bytes);
+    EXPECT_EQ(fs::status(save).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(files.dataFolder()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(DesktopFilesTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
+    files.Write(save, "old");
+    EXPECT_THROW((FullDisk(), files.Write(save, "new and longer")), IOException);
+
+    EXPECT_EQ(files.Read(save), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(save.parent_path()), {}), 1);
+}
+
+TEST_F(DesktopFilesTest, AMissingFileCanBeRemovedButNotReadOrRenamed) {
+    files.Write(save, "kept");
+    const fs::path missing = files.dataFolder() / "missing";
+
+    files.Remove(missing);
+    EXPECT_FALSE(files.Exists(missing));
+    EXPECT_THROW(files.Read(missing), IOException);
+    EXPECT_THROW(files.Read(files.dataFolder()), IOException);
+    EXPECT_THROW(files.Rename(missing, save), IOException);
+    EXPECT_EQ(files.Read(save), "kept");
+}
+
+TEST(UserFolders, FollowXdgAndPassOverARelativePath) {
+    const ScopedVariable home("HOME", "/home/ada"), data("XDG_DATA_HOME", "/saves"),
+        cache("XDG_CACHE_HOME", "here");
+
+    const DesktopFiles::Folders folders = DesktopFiles::FoldersOfUser("game");
+    EXPECT_EQ(folders.data, "/saves/game");
+    EXPECT_EQ(folders.cache, "/home/ada/.cache/game");
+}
