@@ -9,6 +9,8 @@
 #include "host/core/TaskScheduler.h"
 #include "host/core/TypeRegistry.h"
 #include "host/graphics/Stage.h"
+#include "host/graphics/text/Fonts.h"
+#include "host/graphics/text/GlyphAtlas.h"
 #include "host/platform/Display.h"
 #include "host/platform/HttpClient.h"
 #include "host/platform/Input.h"
@@ -27,6 +29,8 @@ struct Host::Systems {
     Input input;
     TaskScheduler tasks;
     RoutineRunner routines;
+    Fonts fonts{*Platform::Get().fontFinder};
+    GlyphAtlas glyphAtlas;
     Stage stage;
 
     World world;

@@ -3,6 +3,7 @@
 #include "host/core/TypeBuilder.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/SpriteRenderer.h"
+#include "host/graphics/text/WorldText.h"
 #include "host/scene/Template.h"
 
 void RegisterHostTypes(TypeRegistry& types) {
@@ -13,6 +14,7 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<Sprite, Camera, SpriteRenderer>();
 
     // Text
+    types.Add<WorldText>();
 
     // UI
 

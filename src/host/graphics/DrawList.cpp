@@ -110,6 +110,14 @@ void DrawList::AddQuads(const std::shared_ptr<Texture>& texture, std::span<const
     }
 }
 
+void DrawList::AddGradientQuad(const std::shared_ptr<Texture>& texture, const TexturedQuad& quad,
+                               Color topColor, const Affine& toScreen) {
+    const std::size_t index = quads_.size();
+    Add(texture, 0, quad.rect, quad.source, toScreen, VertexColor(topColor, Blend::Normal));
+    if (index < quads_.size())
+        quads_[index][0].color = quads_[index][1].color = VertexColor(quad.color, Blend::Normal);
+}
+
 void DrawList::Add(const std::shared_ptr<Texture>& texture, int halvings, const Rect& rect,
                    const Rect& source, const Affine& toScreen, Pixel color) {
     if (color == Pixel()) return;

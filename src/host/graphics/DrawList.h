@@ -105,6 +105,10 @@ public:
     void AddQuads(const std::shared_ptr<Texture>& texture, std::span<const TexturedQuad> quads,
                   const Affine& toScreen, Color tint = {});
 
+    /// One such piece, which runs from its own colour at the bottom to `topColor`.
+    void AddGradientQuad(const std::shared_ptr<Texture>& texture, const TexturedQuad& quad, Color topColor,
+                         const Affine& toScreen);
+
     /// The part of the screen that can be drawn in now.
     const Rect& clip() const { return clip_; }
     bool IsVisible(const Rect& onScreen) const { return !clip_.Intersection(onScreen).isEmpty(); }

@@ -4,6 +4,7 @@
 #include "host/platform/Device.h"
 #include "host/platform/Display.h"
 #include "host/platform/Files.h"
+#include "host/platform/FontFinder.h"
 #include "host/platform/HttpClient.h"
 #include "host/platform/InputSource.h"
 #include "host/platform/Preferences.h"

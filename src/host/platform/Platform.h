@@ -8,6 +8,7 @@ class Clock;
 class Device;
 class Display;
 class Files;
+class FontFinder;
 class HttpClient;
 class InputSource;
 class Preferences;
@@ -25,6 +26,7 @@ struct Platform : Ambient<Platform> {
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<FontFinder> fontFinder;
     std::unique_ptr<Display> display;
     std::unique_ptr<InputSource> input;
 };

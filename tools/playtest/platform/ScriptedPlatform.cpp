@@ -2,6 +2,7 @@
 
 #include "host/desktop/CurlHttpClient.h"
 #include "host/desktop/DesktopFiles.h"
+#include "host/desktop/DesktopFontFinder.h"
 #include "host/platform/StoredPreferences.h"
 #include "playtest/platform/ScriptedDisplay.h"
 
@@ -13,6 +14,7 @@ ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
     clock = std::make_unique<ScriptedClock>(options.now);
     device = std::make_unique<ScriptedDevice>();
     scriptedDevice().givenFacts.language = options.language;
+    fontFinder = std::make_unique<DesktopFontFinder>();
     urlOpener = std::make_unique<RecordingUrlOpener>();
     display = std::make_unique<ScriptedDisplay>(options.screenSize);
     Relaunch();
