@@ -17,6 +17,9 @@
 #include "host/platform/Platform.h"
 #include "host/platform/Preferences.h"
 #include "host/scene/World.h"
+#include "host/ui/canvas/Canvases.h"
+#include "host/ui/layout/Layout.h"
+#include "host/ui/pointer/PointerRouter.h"
 
 /// Each system may use those above it until its own end.
 struct Host::Systems {
@@ -32,6 +35,9 @@ struct Host::Systems {
     Fonts fonts{*Platform::Get().fontFinder};
     GlyphAtlas glyphAtlas;
     Stage stage;
+    Canvases canvases;
+    Layout layout;
+    PointerRouter pointers;
 
     World world;
 
@@ -69,17 +75,17 @@ void Host::RunFrame(double elapsed) {
         FinishRequests();
     } else {
         s.time.Advance(elapsed);
-        // 1. pointer events go to the UI
-
+        s.pointers.Update();
         s.world.StartComponents();
         s.world.UpdateComponents();
         FinishRequests();
         s.routines.Update();
         // 5. tweens, animators, particles, audio
 
-        // 6. layout
-
+        Layout::Update();
         s.world.DestroyDoomed();
+        // Again, since what has gone may leave a gap or bring back a menu.
+        Layout::Update();
         platform_.display->Present(s.stage.BuildFrame());
     }
     platform_.preferences->Update();

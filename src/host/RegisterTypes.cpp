@@ -5,6 +5,17 @@
 #include "host/graphics/SpriteRenderer.h"
 #include "host/graphics/text/WorldText.h"
 #include "host/scene/Template.h"
+#include "host/ui/canvas/Canvas.h"
+#include "host/ui/canvas/CanvasGroup.h"
+#include "host/ui/canvas/Image.h"
+#include "host/ui/canvas/Mask.h"
+#include "host/ui/controls/Button.h"
+#include "host/ui/controls/ScrollView.h"
+#include "host/ui/controls/Toggle.h"
+#include "host/ui/layout/FitToContent.h"
+#include "host/ui/layout/GridLayout.h"
+#include "host/ui/layout/LayoutElement.h"
+#include "host/ui/layout/LineLayout.h"
 
 void RegisterHostTypes(TypeRegistry& types) {
     // Scenes
@@ -17,6 +28,9 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<WorldText>();
 
     // UI
+    types.Add<RectTransform, Canvas, CanvasGroup, Image, TextureImage, Mask>();
+    types.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, FitToContent>();
+    types.Add<Selectable, Button, Toggle, ToggleGroup, ScrollView>();
 
     // Animation
 

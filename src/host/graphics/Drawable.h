@@ -13,6 +13,7 @@ class DrawList;
 struct SortKey {
     int layer = 0;
     int order = 0;
+    float nearness = 0;
 
     /// Of two that are otherwise equal, the one enabled later is in front; so a child covers its parent.
     std::uint64_t turn = 0;
@@ -30,7 +31,10 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingLayer(int layer);
     void SetSortingOrder(int order);
-    SortKey sortKey() const { return {sortingLayer_, sortingOrder_, turn_}; }
+    SortKey sortKey() const { return {sortingLayer_, sortingOrder_, -planeDistance(), turn_}; }
+
+    /// Breaks a tie of sorting orders: the more distant is behind.
+    virtual float planeDistance() const { return 0; }
 
     /// Whether this is in that camera's picture or, given null, among the overlays that follow every camera.
     /// By default it is shown by each camera that sees its object's layer.

@@ -67,7 +67,7 @@ protected:
 
     // These two reach inactive objects as well, and must not add, remove or move objects or components.
 
-    /// The object, or one above it, has a new parent.
+    /// The object, or one above it, has a new parent or a new place among its siblings.
     virtual void OnParentChanged() {}
 
     /// A child was added, removed, reordered, activated or deactivated.

@@ -59,6 +59,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     std::vector<SceneObject*>& siblings = parent_->children_;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    NotifyParentChanged();
     parent_->NotifyChildrenChanged();
 }
 

@@ -104,7 +104,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components_) {
-            if (T* const found = dynamic_cast<T*>(component.get())) return {found, component->lifetime()};
+            if (T* const found = Match<T>(*component)) return {found, component->lifetime()};
         }
         return {};
     }
@@ -163,10 +163,19 @@ private:
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
 
     template <class T>
+    static T* Match(Component& component) {
+        // Several times quicker than a cast that has to fail.
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+
+    template <class T>
     void AppendComponents(std::vector<Ref<T>>& found) const {
         for (const auto& component : components_) {
-            if (T* const match = dynamic_cast<T*>(component.get()))
-                found.emplace_back(match, component->lifetime());
+            if (T* const match = Match<T>(*component)) found.emplace_back(match, component->lifetime());
         }
     }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Also an index into a `Vec2`.
+enum Axis { AxisX, AxisY };
