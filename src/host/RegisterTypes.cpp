@@ -8,6 +8,7 @@
 #include "host/ui/canvas/Canvas.h"
 #include "host/ui/canvas/CanvasGroup.h"
 #include "host/ui/canvas/Image.h"
+#include "host/ui/canvas/Label.h"
 #include "host/ui/canvas/Mask.h"
 #include "host/ui/controls/Button.h"
 #include "host/ui/controls/ScrollView.h"
@@ -25,7 +26,7 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<Sprite, Camera, SpriteRenderer>();
 
     // Text
-    types.Add<WorldText>();
+    types.Add<WorldText, Label>();
 
     // UI
     types.Add<RectTransform, Canvas, CanvasGroup, Image, TextureImage, Mask>();

@@ -12,7 +12,7 @@ constexpr float FallbackWeight = 0.006f;
 constexpr float FallbackWeightShare = 0.4f;
 
 /// Brings the middle of an ideograph level with the middle of a capital, in ems.
-constexpr float FallbackLift = 0.04f;
+constexpr float FallbackLift = 0.03f;
 
 FontFile Require(FontFinder& finder, const FontName& name, std::string_view package) {
     if (auto file = finder.Find(name)) return *std::move(file);

@@ -107,7 +107,7 @@ void TextPainter::DrawBacking(DrawList& list, const TextLayout& layout, const Af
     const auto quads = std::span(style.outlineColor ? outlines_ : faces_).first(count);
     const auto& texture = GlyphAtlas::Get().texture();
     // These layers overlap, so they have to fade faster than the face to seem to fade with it.
-    const Color fade = Color::White().WithAlpha(alpha * alpha * alpha);
+    const Color fade = Color::White().WithAlpha(alpha * alpha);
 
     const std::optional<Color>& shadow = style.shadowColor ? style.shadowColor : style.outlineColor;
     if (shadow && style.shadowDrop > 0) {

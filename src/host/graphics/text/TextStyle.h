@@ -43,7 +43,7 @@ struct TextStyle {
 
     /// When given, the text has a round outline, and its letters stand a little further apart.
     std::optional<Color> outlineColor;
-    float outlineWidth = 0.11f;
+    float outlineWidth = 0.12f;
 
     /// How far the shadow lies below the text. Unless it has a colour of its own it is the outline's lip,
     /// and a text with neither colour has none.
