@@ -40,6 +40,21 @@ struct InvalidOperationException : Exception {
     using Exception::Exception;
 };
 
+/// A value has the wrong shape for what it is asked to become.
+struct InvalidCastException : Exception {
+    using Exception::Exception;
+};
+
+/// A text does not spell the value that it should.
+struct FormatException : Exception {
+    using Exception::Exception;
+};
+
+/// A number does not fit where it has to go.
+struct OverflowException : Exception {
+    using Exception::Exception;
+};
+
 struct IOException : Exception {
     using Exception::Exception;
 };

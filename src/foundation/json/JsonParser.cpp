@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "foundation/json/Json.h"
+#include "host/core/Unicode.h"
+
+namespace Corvantine::JsonText::Json {
+namespace {
+
+enum class Token {
+    None,
+    CurlyOpen,
+    CurlyClose,
+    SquaredOpen,
+    SquaredClose,
+    Colon,
+    Comma,
+    String,
+    Number,
+    True,
+    False,
+    Null
+};
+
+constexpr std::size_t TypicalKeyCount = 4;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsPunctuation(char c) {
+    return c == ',' || c == '}' || c == ']' || c == ':' || c == '"' || c == '{' || c == '[';
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+/// Beside the usual forms, a number may have its sign after the digits and a currency sign on either side.
+template <class Number>
+Number ParseNumberOrZero(std::string_view word) {
+    constexpr std::string_view CurrencySign = "\u00A4";
+    bool isNegative = TakePrefix(word, "-");
+    bool hasCurrency = TakePrefix(word, CurrencySign);
+    if (word.empty() || !(IsDigit(word[0]) || word[0] == '.')) return 0;
+
+    std::conditional_t<std::is_integral_v<Number>, std::uint64_t, Number> magnitude = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), magnitude);
+    if (error != std::errc()) return 0;
+    word.remove_prefix(end - word.data());
+
+    hasCurrency = hasCurrency || TakePrefix(word, CurrencySign);
+    if (!isNegative && !TakePrefix(word, "+")) isNegative = TakePrefix(word, "-");
+    if (!hasCurrency) TakePrefix(word, CurrencySign);
+    if (!word.empty()) return 0;
+
+    if constexpr (std::is_integral_v<Number>) {
+        if (magnitude > std::uint64_t{std::numeric_limits<Number>::max()} + isNegative) return 0;
+    }
+    return static_cast<Number>(isNegative ? -magnitude : magnitude);
+}
+
+/// The code unit that four hexadecimal digits spell.
+std::optional<char32_t> TakeCodeUnit(std::string_view& text) {
+    std::uint16_t unit = 0;
+    if (text.size() < 4 || std::from_chars(text.data(), text.data() + 4, unit, 16).ptr != text.data() + 4)
+        return std::nullopt;
+    text.remove_prefix(4);
+    return unit;
+}
+
+/// Each `Parse` method returns false for text that cannot be read, which spoils every container around it.
+class Parser {
+public:
+    explicit Parser(std::string_view json) : rest_(json) {}
+
+    bool ParseValue(JsonValue& value) { return ParseByToken(NextToken(), value); }
+
+private:
+    bool ParseByToken(Token token, JsonValue& value) {
+        switch (token) {
+            case Token::CurlyOpen: return ParseObject(value.Become<JsonObject>());
+            case Token::SquaredOpen: return ParseArray(value.Become<JsonArray>());
+            case Token::String: return ParseString(value.Become<std::string>());
+            case Token::Number: ParseNumber(value); return true;
+            case Token::True:
+            case Token::False: value.Become<bool>() = token == Token::True; return true;
+            case Token::Null: value = nullptr; return true;
+            default: return false;
+        }
+    }
+
+    bool ParseObject(JsonObject& object) {
+        if (++depth_ > MaxDepth) return false;
+        object.Reserve(TypicalKeyCount);
+        for (Token token = NextToken(); token != Token::CurlyClose; token = NextToken()) {
+            if (token == Token::Comma) continue;
+            key_.clear();
+            if (token != Token::String || !ParseString(key_) || NextToken() != Token::Colon) return false;
+            if (!ParseValue(object[key_])) return false;
+        }
+        --depth_;
+        return true;
+    }
+
+    bool ParseArray(JsonArray& array) {
+        if (++depth_ > MaxDepth) return false;
+        for (Token token = NextToken(); token != Token::SquaredClose; token = NextToken()) {
+            if (token != Token::Comma && !ParseByToken(token, array.emplace_back())) return false;
+        }
+        --depth_;
+        return true;
+    }
+
+    bool ParseString(std::string& text) {
+        while (true) {
+            const auto special = std::ranges::find_if(rest_, [](char c) { return c == '"' || c == '\\'; });
+            text += Take(special - rest_.begin());
+            if (rest_.empty() || TakeByte() == '"' || rest_.empty()) return true;
+            if (!ParseEscape(text)) return false;
+        }
+    }
+
+    bool ParseEscape(std::string& text) {
+        switch (const char c = TakeByte()) {
+            case '"':
+            case '\\':
+            case '/': text += c; break;
+            case 'b': text += '\b'; break;
+            case 'f': text += '\f'; break;
+            case 'n': text += '\n'; break;
+            case 'r': text += '\r'; break;
+            case 't': text += '\t'; break;
+            case 'u': return ParseUnicodeEscape(text);
+            default: // The whole character is dropped, however many bytes it has.
+                while (!rest_.empty() && (rest_[0] & 0xC0) == 0x80) TakeByte();
+        }
+        return true;
+    }
+
+    bool ParseUnicodeEscape(std::string& text) {
+        std::optional<char32_t> character = TakeCodeUnit(rest_);
+        if (!character) return false;
+        if (std::string_view after = rest_; (*character & 0xFC00) == 0xD800 && TakePrefix(after, "\\u")) {
+            if (const auto low = TakeCodeUnit(after); low && (*low & 0xFC00) == 0xDC00) {
+                character = 0x10000 + ((*character & 0x3FF) << 10 | (*low & 0x3FF));
+                rest_ = after;
+            }
+        }
+        // UTF-8 cannot hold half of a surrogate pair.
+        Unicode::Append(text, *character >= 0xD800 && *character <= 0xDFFF ? U'\uFFFD' : *character);
+        return true;
+    }
+
+    void ParseNumber(JsonValue& value) {
+        const std::string_view word = TakeWord();
+        if (std::ranges::any_of(word, [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
+            value.Become<double>() = ParseNumberOrZero<double>(word);
+        } else {
+            value.Become<std::int64_t>() = ParseNumberOrZero<std::int64_t>(word);
+        }
+    }
+
+    /// Moves past the token, but for a number, which is left to be parsed.
+    Token NextToken() {
+        while (const std::size_t length = WhiteSpaceLengthAt(0)) Take(length);
+        if (rest_.empty()) return Token::None;
+        if (IsPunctuation(rest_[0])) return PunctuationToken(TakeByte());
+        if (rest_[0] == '-' || IsDigit(rest_[0])) return Token::Number;
+
+        const std::string_view word = TakeWord();
+        if (word == "true") return Token::True;
+        if (word == "false") return Token::False;
+        return word == "null" ? Token::Null : Token::None;
+    }
+
+    static Token PunctuationToken(char c) {
+        switch (c) {
+            case '{': return Token::CurlyOpen;
+            case '}': return Token::CurlyClose;
+            case '[': return Token::SquaredOpen;
+            case ']': return Token::SquaredClose;
+            case ':': return Token::Colon;
+            case ',': return Token::Comma;
+            default: return Token::String;
+        }
+    }
+
+    std::string_view TakeWord() {
+        std::size_t length = 0;
+        while (length < rest_.size() && !IsPunctuation(rest_[length]) && !WhiteSpaceLengthAt(length)) ++length;
+        return Take(length);
+    }
+
+    /// In bytes; 0 for any other character and at the end.
+    std::size_t WhiteSpaceLengthAt(std::size_t offset) const {
+        if (offset == rest_.size() || (rest_[offset] > ' ' && rest_[offset] <= '~')) return 0;
+        std::size_t end = offset;
+        return Unicode::IsWhiteSpace(Unicode::Decode(rest_, end)) ? end - offset : 0;
+    }
+
+    std::string_view Take(std::size_t length) {
+        const std::string_view taken(rest_.data(), length);
+        rest_.remove_prefix(length);
+        return taken;
+    }
+
+    char TakeByte() { return Take(1)[0]; }
+
+    std::string_view rest_;
+    std::string key_;
+    int depth_ = 0;
+};
+
+} // namespace
+
+JsonValue Deserialize(std::string_view json) {
+    JsonValue value;
+    if (!Parser(json).ParseValue(value)) value = nullptr;
+    return value;
+}
+
+} // namespace Corvantine::JsonText::Json
