@@ -12,7 +12,7 @@ inline constexpr int MaxDepth = 256;
 /// The first value in the text; what follows it is ignored. Text that cannot be read gives null.
 ///
 /// It is lenient: commas may be missing or repeated, a string may end with the text, and a malformed or
-/// overflowing number is 0.
+/// overflowing number is 0. Half of a surrogate pair, which UTF-8 cannot hold, becomes U+FFFD.
 JsonValue Deserialize(std::string_view json);
 
 /// Compact and pure ASCII. NaN and the infinities become null.

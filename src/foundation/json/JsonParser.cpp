@@ -150,8 +150,7 @@ private:
                 rest_ = after;
             }
         }
-        // UTF-8 cannot hold half of a surrogate pair.
-        Unicode::Append(text, *character >= 0xD800 && *character <= 0xDFFF ? U'\uFFFD' : *character);
+        Unicode::Append(text, *character);
         return true;
     }
 
@@ -191,7 +190,8 @@ private:
 
     std::string_view TakeWord() {
         std::size_t length = 0;
-        while (length < rest_.size() && !IsPunctuation(rest_[length]) && !WhiteSpaceLengthAt(length)) ++length;
+        while (length < rest_.size() && !IsPunctuation(rest_[length]) && !WhiteSpaceLengthAt(length))
+            ++length;
         return Take(length);
     }
 
@@ -199,7 +199,7 @@ private:
     std::size_t WhiteSpaceLengthAt(std::size_t offset) const {
         if (offset == rest_.size() || (rest_[offset] > ' ' && rest_[offset] <= '~')) return 0;
         std::size_t end = offset;
-        return Unicode::IsWhiteSpace(Unicode::Decode(rest_, end)) ? end - offset : 0;
+        return Unicode::IsWhiteSpace(Unicode::DecodeNext(rest_, end)) ? end - offset : 0;
     }
 
     std::string_view Take(std::size_t length) {

@@ -80,7 +80,7 @@ private:
             const std::size_t start = position;
             while (position < text.size() && !NeedsEscape(text[position])) ++position;
             Append(text.substr(start, position - start));
-            if (position < text.size()) WriteEscape(Unicode::Decode(text, position));
+            if (position < text.size()) WriteEscape(Unicode::DecodeNext(text, position));
         }
         Append('"');
     }

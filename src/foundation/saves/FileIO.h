@@ -15,7 +15,8 @@ public:
     virtual ~IFileIO() = default;
 
     /// UTF-8 after a byte-order mark. A failure leaves the old file whole.
-    virtual Task<> WriteAllTextAsync(const std::filesystem::path& path, std::string text, std::stop_token token) = 0;
+    virtual Task<> WriteAllTextAsync(const std::filesystem::path& path, std::string text,
+                                     std::stop_token token) = 0;
 
     /// Without the byte-order mark.
     virtual Task<std::string> ReadAllTextAsync(const std::filesystem::path& path, std::stop_token token) = 0;
@@ -26,7 +27,8 @@ public:
 
 class FileIO final : public IFileIO {
 public:
-    Task<> WriteAllTextAsync(const std::filesystem::path& path, std::string text, std::stop_token token) override;
+    Task<> WriteAllTextAsync(const std::filesystem::path& path, std::string text,
+                             std::stop_token token) override;
     Task<std::string> ReadAllTextAsync(const std::filesystem::path& path, std::stop_token token) override;
     Task<> SetAsideAsync(const std::filesystem::path& path) override;
 };

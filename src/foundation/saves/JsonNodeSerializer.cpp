@@ -29,7 +29,8 @@ std::string JsonNodeSerializer::Serialize(const std::shared_ptr<const INode>& no
         const ValueType& type = ValueTypeOf<std::shared_ptr<const INode>>();
         return JsonText::Json::Serialize(jsonSerializer_->ToJsonObject(type, &node));
     } catch (...) {
-        throw InvalidOperationException("An exception occured while serializing a node.", std::current_exception());
+        throw InvalidOperationException("An exception occured while serializing a node.",
+                                        std::current_exception());
     }
 }
 
@@ -39,7 +40,8 @@ void JsonNodeSerializer::DeserializeInto(const std::string& text, const ValueTyp
     try {
         jsonSerializer_->FromJsonObject(json, type, target);
     } catch (...) {
-        throw InvalidOperationException("An exception occured while deserializing a node.", std::current_exception());
+        throw InvalidOperationException("An exception occured while deserializing a node.",
+                                        std::current_exception());
     }
 }
 

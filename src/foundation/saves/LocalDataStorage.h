@@ -8,7 +8,8 @@ namespace Corvantine::Serialization {
 /// Keeps the text in a file on this device.
 class LocalDataStorage final : public IDataStorage {
 public:
-    explicit LocalDataStorage(std::filesystem::path path, std::shared_ptr<IO::IFileIO> fileIO = std::make_shared<IO::FileIO>())
+    explicit LocalDataStorage(std::filesystem::path path,
+                              std::shared_ptr<IO::IFileIO> fileIO = std::make_shared<IO::FileIO>())
         : path_(std::move(path)), fileIO_(std::move(fileIO)) {
         if (path_.empty()) throw ArgumentNullException("path");
     }

@@ -14,13 +14,15 @@ using JsonText::TypeValue;
 
 constexpr std::string_view KindKey = "_t";
 
-const TypeInfo& ReadKind(const JsonObject& dictionary, const TypeInfo& declared, IJsonSerializer& serializer) {
+const TypeInfo& ReadKind(const JsonObject& dictionary, const TypeInfo& declared,
+                         IJsonSerializer& serializer) {
     const JsonValue* const name = dictionary.Find(KindKey);
     if (!name) return declared;
     TypeValue kind;
     serializer.FromJsonObject(*name, ValueTypeOf<TypeValue>(), &kind);
     // The name comes from a file and may be that of any class, so this comes before anything is made.
-    if (!kind.type->IsA(declared)) throw InvalidCastException(kind.type->name() + " is no kind of " + declared.name() + ".");
+    if (!kind.type->IsA(declared))
+        throw InvalidCastException(kind.type->name() + " is no kind of " + declared.name() + ".");
     return *kind.type;
 }
 
@@ -31,7 +33,8 @@ bool NodeJsonConverter::CanConvert(const ValueType& targetType) const {
     return pointer && pointer->declared().IsA(TypeRegistry::Get().Require<INode>());
 }
 
-JsonValue NodeJsonConverter::ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer& serializer) const {
+JsonValue NodeJsonConverter::ToJsonObject(const ValueType& type, const void* obj,
+                                          IJsonSerializer& serializer) const {
     JsonValue json;
     if (const Instance node = static_cast<const PointerType&>(type).Get(obj)) {
         auto& dictionary = json.Become<JsonObject>();
@@ -43,7 +46,8 @@ JsonValue NodeJsonConverter::ToJsonObject(const ValueType& type, const void* obj
     return json;
 }
 
-void NodeJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const {
+void NodeJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
+                                       IJsonSerializer& serializer) const {
     const auto& pointer = static_cast<const PointerType&>(targetType);
     const auto& dictionary = Expect<JsonObject>(jsonObject, "an object");
     const TypeInfo& kind = ReadKind(dictionary, pointer.declared(), serializer);

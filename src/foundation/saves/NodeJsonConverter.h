@@ -11,8 +11,10 @@ namespace Corvantine::Serialization::Json {
 class NodeJsonConverter final : public JsonText::IJsonConverter {
 public:
     bool CanConvert(const ValueType& targetType) const override;
-    JsonText::JsonValue ToJsonObject(const ValueType& type, const void* obj, JsonText::IJsonSerializer& serializer) const override;
-    void FromJsonObject(const ValueType& targetType, void* target, const JsonText::JsonValue& jsonObject, JsonText::IJsonSerializer& serializer) const override;
+    JsonText::JsonValue ToJsonObject(const ValueType& type, const void* obj,
+                                     JsonText::IJsonSerializer& serializer) const override;
+    void FromJsonObject(const ValueType& targetType, void* target, const JsonText::JsonValue& jsonObject,
+                        JsonText::IJsonSerializer& serializer) const override;
 };
 
 } // namespace Corvantine::Serialization::Json

@@ -16,17 +16,20 @@ bool ArrayJsonConverter::CanConvert(const ValueType& targetType) const {
     return targetType.As<ListType>() != nullptr;
 }
 
-JsonValue ArrayJsonConverter::ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer& serializer) const {
+JsonValue ArrayJsonConverter::ToJsonObject(const ValueType& type, const void* obj,
+                                           IJsonSerializer& serializer) const {
     const auto& list = static_cast<const ListType&>(type);
     const ValueType& elementType = list.element();
     const std::size_t size = list.Size(obj);
     JsonArray array;
     array.reserve(size);
-    for (std::size_t i = 0; i < size; ++i) array.push_back(serializer.ToJsonObject(elementType, list.At(obj, i)));
+    for (std::size_t i = 0; i < size; ++i)
+        array.push_back(serializer.ToJsonObject(elementType, list.At(obj, i)));
     return array;
 }
 
-void ArrayJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const {
+void ArrayJsonConverter::FromJsonObject(const ValueType& targetType, void* target,
+                                        const JsonValue& jsonObject, IJsonSerializer& serializer) const {
     const auto& list = static_cast<const ListType&>(targetType);
     const auto& array = Expect<JsonArray>(jsonObject, "an array");
     list.Reset(target);
@@ -37,7 +40,8 @@ bool DictionaryJsonConverter::CanConvert(const ValueType& targetType) const {
     return targetType.As<MapType>() != nullptr;
 }
 
-JsonValue DictionaryJsonConverter::ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer& serializer) const {
+JsonValue DictionaryJsonConverter::ToJsonObject(const ValueType& type, const void* obj,
+                                                IJsonSerializer& serializer) const {
     const auto& map = static_cast<const MapType&>(type);
     JsonObject dictionary;
     map.ForEach(obj, [&](const std::string& key, const void* element) {
@@ -46,11 +50,13 @@ JsonValue DictionaryJsonConverter::ToJsonObject(const ValueType& type, const voi
     return dictionary;
 }
 
-void DictionaryJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const {
+void DictionaryJsonConverter::FromJsonObject(const ValueType& targetType, void* target,
+                                             const JsonValue& jsonObject, IJsonSerializer& serializer) const {
     const auto& map = static_cast<const MapType&>(targetType);
     const auto& dictionary = Expect<JsonObject>(jsonObject, "an object");
     map.Reset(target);
-    for (const auto& [key, value] : dictionary) ReadElement(value, map.element(), map.Insert(target, key), serializer);
+    for (const auto& [key, value] : dictionary)
+        ReadElement(value, map.element(), map.Insert(target, key), serializer);
 }
 
 bool NullableJsonConverter::CanConvert(const ValueType& targetType) const {
@@ -61,7 +67,8 @@ JsonValue NullableJsonConverter::ToJsonObject(const ValueType&, const void*, IJs
     throw NotImplementedException("An optional is written by the converter of its value.");
 }
 
-void NullableJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const {
+void NullableJsonConverter::FromJsonObject(const ValueType& targetType, void* target,
+                                           const JsonValue& jsonObject, IJsonSerializer& serializer) const {
     const auto& optional = static_cast<const OptionalType&>(targetType);
     serializer.FromJsonObject(jsonObject, optional.element(), optional.Emplace(target));
 }

@@ -29,7 +29,8 @@ Number ParseNumber(std::string_view text, const ValueType& type) {
     Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error == std::errc::result_out_of_range) ThrowDoesNotFit(type);
-    if (error != std::errc() || end != text.data() + text.size()) throw FormatException("The text is not a number.");
+    if (error != std::errc() || end != text.data() + text.size())
+        throw FormatException("The text is not a number.");
     return number;
 }
 
@@ -82,7 +83,8 @@ bool FallbackJsonConverter::CanConvert(const ValueType&) const {
     return true;
 }
 
-JsonValue FallbackJsonConverter::ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer&) const {
+JsonValue FallbackJsonConverter::ToJsonObject(const ValueType& type, const void* obj,
+                                              IJsonSerializer&) const {
     const std::type_info& cppType = type.cppType();
     if (const auto* const number = ValueIf<int>(cppType, obj)) return *number;
     if (const auto* const truth = ValueIf<bool>(cppType, obj)) return *truth;
@@ -94,7 +96,8 @@ JsonValue FallbackJsonConverter::ToJsonObject(const ValueType& type, const void*
     throw JsonSerializationException("No converter writes a '" + ShortNameOf(cppType) + "'.");
 }
 
-void FallbackJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer&) const {
+void FallbackJsonConverter::FromJsonObject(const ValueType& targetType, void* target,
+                                           const JsonValue& jsonObject, IJsonSerializer&) const {
     if (const auto* const integer = targetType.As<IntegerType>()) {
         SetInteger(*integer, target, ToInteger(jsonObject, targetType));
     } else if (targetType.Is<bool>()) {

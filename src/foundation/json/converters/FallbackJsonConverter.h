@@ -9,8 +9,10 @@ namespace Corvantine::JsonText {
 class FallbackJsonConverter final : public IJsonConverter {
 public:
     bool CanConvert(const ValueType& targetType) const override;
-    JsonValue ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer& serializer) const override;
-    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const override;
+    JsonValue ToJsonObject(const ValueType& type, const void* obj,
+                           IJsonSerializer& serializer) const override;
+    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
+                        IJsonSerializer& serializer) const override;
 };
 
 } // namespace Corvantine::JsonText

@@ -16,20 +16,24 @@ JsonValue EnumJsonConverter::ToJsonObject(const ValueType& type, const void* obj
     return IntegerToJson(static_cast<const IntegerType&>(type), obj);
 }
 
-void EnumJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer&) const {
-    SetInteger(static_cast<const IntegerType&>(targetType), target, Expect<std::int64_t>(jsonObject, "a whole number"));
+void EnumJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
+                                       IJsonSerializer&) const {
+    SetInteger(static_cast<const IntegerType&>(targetType), target,
+               Expect<std::int64_t>(jsonObject, "a whole number"));
 }
 
 bool DateTimeJsonConverter::CanConvert(const ValueType& targetType) const {
     return targetType.Is<DateTime>() || targetType.Is<std::optional<DateTime>>();
 }
 
-JsonValue DateTimeJsonConverter::ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer&) const {
+JsonValue DateTimeJsonConverter::ToJsonObject(const ValueType& type, const void* obj,
+                                              IJsonSerializer&) const {
     if (const OptionalType* const optional = type.As<OptionalType>()) obj = optional->Get(obj);
     return obj ? JsonValue(static_cast<const DateTime*>(obj)->ticks()) : JsonValue();
 }
 
-void DateTimeJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer&) const {
+void DateTimeJsonConverter::FromJsonObject(const ValueType& targetType, void* target,
+                                           const JsonValue& jsonObject, IJsonSerializer&) const {
     const OptionalType* const optional = targetType.As<OptionalType>();
     if (jsonObject.isNull()) {
         if (!optional) throw JsonSerializationException("Cannot convert 'null' to type 'DateTime'.");

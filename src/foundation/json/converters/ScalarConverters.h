@@ -8,16 +8,20 @@ namespace Corvantine::JsonText {
 class EnumJsonConverter final : public IJsonConverter {
 public:
     bool CanConvert(const ValueType& targetType) const override;
-    JsonValue ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer& serializer) const override;
-    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const override;
+    JsonValue ToJsonObject(const ValueType& type, const void* obj,
+                           IJsonSerializer& serializer) const override;
+    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
+                        IJsonSerializer& serializer) const override;
 };
 
 /// A date, or an optional one, as its ticks. The kind is not kept.
 class DateTimeJsonConverter final : public IJsonConverter {
 public:
     bool CanConvert(const ValueType& targetType) const override;
-    JsonValue ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer& serializer) const override;
-    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const override;
+    JsonValue ToJsonObject(const ValueType& type, const void* obj,
+                           IJsonSerializer& serializer) const override;
+    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
+                        IJsonSerializer& serializer) const override;
 };
 
 } // namespace Corvantine::JsonText

@@ -28,11 +28,13 @@ JsonValue TypeJsonConverter::ToJsonObject(const ValueType&, const void* obj, IJs
     return name;
 }
 
-void TypeJsonConverter::FromJsonObject(const ValueType&, void* target, const JsonValue& jsonObject, IJsonSerializer&) const {
+void TypeJsonConverter::FromJsonObject(const ValueType&, void* target, const JsonValue& jsonObject,
+                                       IJsonSerializer&) const {
     const std::string_view name = Expect<std::string>(jsonObject, "a type's name");
     const TypeInfo* const type = TypeRegistry::Get().Find(name.substr(0, name.find(',')));
     if (!type) {
-        throw JsonSerializationException("No type is named " + Json::Serialize(name.substr(0, LongestNameInLog)) + ".");
+        throw JsonSerializationException("No type is named " +
+                                         Json::Serialize(name.substr(0, LongestNameInLog)) + ".");
     }
     static_cast<TypeValue*>(target)->type = type;
 }

@@ -19,8 +19,10 @@ public:
     explicit TypeJsonConverter(const std::string& defaultAssembly) : qualification_(", " + defaultAssembly) {}
 
     bool CanConvert(const ValueType& targetType) const override;
-    JsonValue ToJsonObject(const ValueType& type, const void* obj, IJsonSerializer& serializer) const override;
-    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject, IJsonSerializer& serializer) const override;
+    JsonValue ToJsonObject(const ValueType& type, const void* obj,
+                           IJsonSerializer& serializer) const override;
+    void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
+                        IJsonSerializer& serializer) const override;
 
 private:
     std::string qualification_;
