@@ -2,6 +2,7 @@
 
 #include "host/Application.h"
 #include "host/RegisterTypes.h"
+#include "host/audio/Mixer.h"
 #include "host/core/FrameTime.h"
 #include "host/core/HostLocal.h"
 #include "host/core/Log.h"
@@ -35,6 +36,7 @@ struct Host::Systems {
     Fonts fonts{*Platform::Get().fontFinder};
     GlyphAtlas glyphAtlas;
     Stage stage;
+    Mixer mixer{Platform::Get().speaker.get()};
     Canvases canvases;
     Layout layout;
     PointerRouter pointers;
@@ -81,6 +83,7 @@ void Host::RunFrame(double elapsed) {
         FinishRequests();
         s.routines.Update();
         // 5. tweens, animators, particles, audio
+        s.mixer.Update();
 
         Layout::Update();
         s.world.DestroyDoomed();
@@ -114,6 +117,7 @@ void Host::FinishRequests() {
 }
 
 void Host::SetPaused(bool isPaused) {
+    systems_->mixer.SetPaused(isPaused);
     if (std::exchange(systems_->application.isPaused_, isPaused) != isPaused)
         systems_->world.NotifyPause(isPaused);
 }

@@ -1,5 +1,6 @@
 #include "host/RegisterTypes.h"
 
+#include "host/audio/AudioSource.h"
 #include "host/core/TypeBuilder.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/SpriteRenderer.h"
@@ -36,6 +37,7 @@ void RegisterHostTypes(TypeRegistry& types) {
     // Animation
 
     // Audio
+    types.Add<AudioClip, AudioSource>();
 
     // Assets
 }

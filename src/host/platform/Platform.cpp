@@ -8,6 +8,7 @@
 #include "host/platform/HttpClient.h"
 #include "host/platform/InputSource.h"
 #include "host/platform/Preferences.h"
+#include "host/platform/Speaker.h"
 #include "host/platform/UrlOpener.h"
 
 Platform::Platform() = default;

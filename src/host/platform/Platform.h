@@ -12,6 +12,7 @@ class FontFinder;
 class HttpClient;
 class InputSource;
 class Preferences;
+class Speaker;
 class UrlOpener;
 
 /// The one boundary to the world outside. Whoever runs a host fills this in first and keeps it until the
@@ -29,4 +30,7 @@ struct Platform : Ambient<Platform> {
     std::unique_ptr<FontFinder> fontFinder;
     std::unique_ptr<Display> display;
     std::unique_ptr<InputSource> input;
+
+    /// May be left empty, for silence.
+    std::unique_ptr<Speaker> speaker;
 };
