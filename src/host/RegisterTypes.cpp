@@ -12,7 +12,9 @@
 #include "host/ui/canvas/Label.h"
 #include "host/ui/canvas/Mask.h"
 #include "host/ui/controls/Button.h"
+#include "host/ui/controls/Dropdown.h"
 #include "host/ui/controls/ScrollView.h"
+#include "host/ui/controls/TextInput.h"
 #include "host/ui/controls/Toggle.h"
 #include "host/ui/layout/FitToContent.h"
 #include "host/ui/layout/GridLayout.h"
@@ -27,7 +29,7 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<Sprite, Camera, SpriteRenderer>();
 
     // Text
-    types.Add<WorldText, Label>();
+    types.Add<WorldText, Label, TextInput, Dropdown>();
 
     // UI
     types.Add<RectTransform, Canvas, CanvasGroup, Image, TextureImage, Mask>();
