@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "host/core/Exceptions.h"
 #include "host/core/TypeBuilder.h"
 #include "host/scene/SceneObject.h"
 #include "host/ui/canvas/Canvas.h"

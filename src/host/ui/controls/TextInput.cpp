@@ -1,5 +1,6 @@
 #include "host/ui/controls/TextInput.h"
 
+#include "host/core/Exceptions.h"
 #include "host/core/FrameTime.h"
 #include "host/core/HostLocal.h"
 #include "host/core/TypeBuilder.h"
