@@ -2,6 +2,8 @@
 
 #include "host/Application.h"
 #include "host/RegisterTypes.h"
+#include "host/assets/AssetLibrary.h"
+#include "host/assets/bundles/BundleCache.h"
 #include "host/audio/Mixer.h"
 #include "host/core/FrameTime.h"
 #include "host/core/HostLocal.h"
@@ -42,6 +44,8 @@ struct Host::Systems {
     PointerRouter pointers;
 
     World world;
+    BundleCache bundleCache;
+    AssetLibrary assets;
 
     /// The event that the last frame had to leave for this one.
     std::optional<InputEvent> heldEvent;
@@ -87,6 +91,7 @@ void Host::RunFrame(double elapsed) {
 
         Layout::Update();
         s.world.DestroyDoomed();
+        s.assets.UnloadUnusedIfDue();
         // Again, since what has gone may leave a gap or bring back a menu.
         Layout::Update();
         platform_.display->Present(s.stage.BuildFrame());

@@ -1,5 +1,6 @@
 #include "host/RegisterTypes.h"
 
+#include "host/assets/TextAsset.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/TypeBuilder.h"
 #include "host/graphics/Camera.h"
@@ -42,4 +43,5 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<AudioClip, AudioSource>();
 
     // Assets
+    types.Add<TextAsset>();
 }

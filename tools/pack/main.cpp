@@ -1,0 +1,31 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "pack/Pack.h"
+#include "playtest/platform/ScriptedPlatform.h"
+
+int main(int argc, char** argv) {
+    PackOptions options;
+    CLI::App arguments("Checks the game's content and packs it into bundles.");
+    arguments.add_option("source", options.source, "The content folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    arguments
+        .add_option("output", options.output, "The folder for the bundles; other files in it are deleted")
+        ->required();
+    arguments.add_option("cache", options.cache, "The folder for pictures and sounds between runs; likewise")
+        ->required();
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        ScriptedPlatform platform;
+        const Host host(platform, GameHostOptions());
+        const std::vector<std::string> mistakes = Pack(options);
+        for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+        return mistakes.empty() ? 0 : 1;
+    } catch (...) {
+        fmt::print(stderr, "pack: {}\n", MessageOf(std::current_exception()));
+        return 1;
+    }
+}

@@ -1,0 +1,31 @@
+#include "pack/media/RenderCache.h"
+
+#include <fmt/format.h>
+
+#include "host/assets/format/Checksums.h"
+#include "pack/Disk.h"
+
+namespace {
+
+/// Goes up whenever the same source would now be rendered differently.
+constexpr int RendererVersion = 1;
+
+} // namespace
+
+Bytes RenderCache::Get(BytesView source, const std::function<Bytes()>& render) {
+    const std::string name = fmt::format("{}-{}", HashOf(source), RendererVersion);
+    std::unique_lock lock(mutex_);
+    used_.insert(name);
+    lock.unlock();
+    if (std::filesystem::exists(folder_ / name)) return ReadFile(folder_ / name);
+
+    Bytes result = render();
+    // Two files may have the same source.
+    lock.lock();
+    WriteIfChanged(folder_ / name, result);
+    return result;
+}
+
+void RenderCache::Prune() const {
+    RemoveAllBut(folder_, used_);
+}
