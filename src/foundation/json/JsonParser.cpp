@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "foundation/json/Json.h"
@@ -8,19 +9,19 @@
 namespace Corvantine::JsonText::Json {
 namespace {
 
-enum class Token {
-    None,
-    CurlyOpen,
-    CurlyClose,
-    SquaredOpen,
-    SquaredClose,
-    Colon,
-    Comma,
-    String,
-    Number,
-    True,
-    False,
-    Null
+enum class TOKEN {
+    NONE,
+    CURLY_OPEN,
+    CURLY_CLOSE,
+    SQUARED_OPEN,
+    SQUARED_CLOSE,
+    COLON,
+    COMMA,
+    STRING,
+    NUMBER,
+    TRUE,
+    FALSE,
+    NULL_WORD
 };
 
 constexpr std::size_t TypicalKeyCount = 4;
@@ -80,15 +81,15 @@ public:
     bool ParseValue(JsonValue& value) { return ParseByToken(NextToken(), value); }
 
 private:
-    bool ParseByToken(Token token, JsonValue& value) {
+    bool ParseByToken(TOKEN token, JsonValue& value) {
         switch (token) {
-            case Token::CurlyOpen: return ParseObject(value.Become<JsonObject>());
-            case Token::SquaredOpen: return ParseArray(value.Become<JsonArray>());
-            case Token::String: return ParseString(value.Become<std::string>());
-            case Token::Number: ParseNumber(value); return true;
-            case Token::True:
-            case Token::False: value.Become<bool>() = token == Token::True; return true;
-            case Token::Null: value = nullptr; return true;
+            case TOKEN::CURLY_OPEN: return ParseObject(value.Become<JsonObject>());
+            case TOKEN::SQUARED_OPEN: return ParseArray(value.Become<JsonArray>());
+            case TOKEN::STRING: return ParseString(value.Become<std::string>());
+            case TOKEN::NUMBER: ParseNumber(value); return true;
+            case TOKEN::TRUE:
+            case TOKEN::FALSE: value.Become<bool>() = token == TOKEN::TRUE; return true;
+            case TOKEN::NULL_WORD: value = nullptr; return true;
             default: return false;
         }
     }
@@ -96,10 +97,10 @@ private:
     bool ParseObject(JsonObject& object) {
         if (++depth_ > MaxDepth) return false;
         object.Reserve(TypicalKeyCount);
-        for (Token token = NextToken(); token != Token::CurlyClose; token = NextToken()) {
-            if (token == Token::Comma) continue;
+        for (TOKEN token = NextToken(); token != TOKEN::CURLY_CLOSE; token = NextToken()) {
+            if (token == TOKEN::COMMA) continue;
             key_.clear();
-            if (token != Token::String || !ParseString(key_) || NextToken() != Token::Colon) return false;
+            if (token != TOKEN::STRING || !ParseString(key_) || NextToken() != TOKEN::COLON) return false;
             if (!ParseValue(object[key_])) return false;
         }
         --depth_;
@@ -108,8 +109,8 @@ private:
 
     bool ParseArray(JsonArray& array) {
         if (++depth_ > MaxDepth) return false;
-        for (Token token = NextToken(); token != Token::SquaredClose; token = NextToken()) {
-            if (token != Token::Comma && !ParseByToken(token, array.emplace_back())) return false;
+        for (TOKEN token = NextToken(); token != TOKEN::SQUARED_CLOSE; token = NextToken()) {
+            if (token != TOKEN::COMMA && !ParseByToken(token, array.emplace_back())) return false;
         }
         --depth_;
         return true;
@@ -164,27 +165,27 @@ private:
     }
 
     /// Moves past the token, but for a number, which is left to be parsed.
-    Token NextToken() {
+    TOKEN NextToken() {
         while (const std::size_t length = WhiteSpaceLengthAt(0)) Take(length);
-        if (rest_.empty()) return Token::None;
+        if (rest_.empty()) return TOKEN::NONE;
         if (IsPunctuation(rest_[0])) return PunctuationToken(TakeByte());
-        if (rest_[0] == '-' || IsDigit(rest_[0])) return Token::Number;
+        if (rest_[0] == '-' || IsDigit(rest_[0])) return TOKEN::NUMBER;
 
         const std::string_view word = TakeWord();
-        if (word == "true") return Token::True;
-        if (word == "false") return Token::False;
-        return word == "null" ? Token::Null : Token::None;
+        if (word == "true") return TOKEN::TRUE;
+        if (word == "false") return TOKEN::FALSE;
+        return word == "null" ? TOKEN::NULL_WORD : TOKEN::NONE;
     }
 
-    static Token PunctuationToken(char c) {
+    static TOKEN PunctuationToken(char c) {
         switch (c) {
-            case '{': return Token::CurlyOpen;
-            case '}': return Token::CurlyClose;
-            case '[': return Token::SquaredOpen;
-            case ']': return Token::SquaredClose;
-            case ':': return Token::Colon;
-            case ',': return Token::Comma;
-            default: return Token::String;
+            case '{': return TOKEN::CURLY_OPEN;
+            case '}': return TOKEN::CURLY_CLOSE;
+            case '[': return TOKEN::SQUARED_OPEN;
+            case ']': return TOKEN::SQUARED_CLOSE;
+            case ':': return TOKEN::COLON;
+            case ',': return TOKEN::COMMA;
+            default: return TOKEN::STRING;
         }
     }
 

@@ -149,6 +149,8 @@ TEST_F(GameDataStoreTest, ADamagedFileFailsToLoadOrGivesARecordThatCanBeSavedAnd
         const std::string damaged = Mutate(
             sample, R"({ } [ ] , " \u - e99 99999 null {} "_t":"Holding" "_t":"Voyage" "_t":"Template")",
             random);
+        // A plain new file, as replacing one would wait for the disk each time.
+        std::filesystem::remove(primary);
         std::ofstream(primary, std::ios::binary) << damaged;
         std::shared_ptr<Record> record;
         try {
