@@ -5,6 +5,15 @@
 #include "host/ui/canvas/Canvas.h"
 #include "host/ui/layout/Layout.h"
 
+namespace {
+
+Vec2 PivotFor(const Anchors& anchors) {
+    const auto edgeOrMiddle = [](float at) { return at == 0 || at == 1 ? at : 0.5f; };
+    return {edgeOrMiddle(anchors.center().x), edgeOrMiddle(anchors.center().y)};
+}
+
+} // namespace
+
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
     type.Field("anchor", &RectTransform::anchors_)
         .Field("size", &RectTransform::relativeSize_)
@@ -22,6 +31,8 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 void RectTransform::SetSize(Axis axis, float size) {
+    // Going by the anchors and back would let rounding creep in.
+    if (size == rect_.size()[axis]) return;
     Vec2 relative = relativeSize_;
     relative[axis] = size - span_[axis];
     SetRelativeSize(relative);
@@ -50,7 +61,7 @@ void RectTransform::SetInsets(const Insets& insets) {
 }
 
 Vec2 RectTransform::pivot() const {
-    return rootSize_ ? Vec2(0.5f) : pivot_.value_or(anchors_.center());
+    return rootSize_ ? Vec2(0.5f) : pivot_.value_or(PivotFor(anchors_));
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {

@@ -46,8 +46,8 @@ public:
     const Insets& insets() const { return insets_; }
     void SetInsets(const Insets& insets);
 
-    /// A fraction of the rectangle. Until it is set it follows the anchors, so that a rectangle anchored to
-    /// the top hangs by its own top.
+    /// A fraction of the rectangle. Until it is set it is the middle, but a rectangle anchored to an edge
+    /// hangs by that same edge of its own.
     Vec2 pivot() const;
     void SetPivot(Vec2 pivot);
 

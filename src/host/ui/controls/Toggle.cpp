@@ -30,6 +30,11 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (acceptsInput() && !mustStayOn) SetIsOn(!isOn_);
 }
 
+void Toggle::OnFieldsChanged() {
+    // The group must know from the start, as another toggle may be switched on before this one is enabled.
+    if (isOn_ && group_ && !group_->lastSwitchedOn_) group_->lastSwitchedOn_ = this;
+}
+
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     Apply();

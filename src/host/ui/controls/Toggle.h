@@ -18,6 +18,7 @@ public:
     void SetIsOnSilently(bool isOn);
 
     void OnPointerClick(const PointerEvent& event) override;
+    void OnFieldsChanged() override;
 
     BoundEvent<bool> onValueChanged;
 

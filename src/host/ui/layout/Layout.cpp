@@ -71,8 +71,9 @@ std::optional<float> Layout::PreferredSize(const SceneObject& object, Axis axis)
         if (const std::optional<float> size = asked->PreferredSize(axis)) return size;
     }
     std::optional<float> largest;
-    for (const auto& component : object.components()) {
-        if (const ILayoutElement* const element = AsElement(*component))
+    // By index: an element that has never been active adds its rectangle when it is asked.
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        if (const ILayoutElement* const element = AsElement(*object.components()[i]))
             largest = std::max(largest, element->PreferredSize(axis));
     }
     return largest;
