@@ -1,8 +1,11 @@
 #include "playtest/platform/ScriptedDisplay.h"
 
-#include "host/core/Exceptions.h"
+#include "host/desktop/SdlDisplay.h"
 #include "host/graphics/Bitmap.h"
 
-Bitmap ScriptedDisplay::Capture(const DrawList&) {
-    throw InvalidOperationException("This display cannot draw.");
+Bitmap ScriptedDisplay::Capture(const DrawList& list) {
+    if (!offscreen_)
+        offscreen_ =
+            std::make_unique<SdlDisplay>(SdlDisplayOptions{.screenSize = screenSize_, .isOffscreen = true});
+    return offscreen_->Capture(list);
 }

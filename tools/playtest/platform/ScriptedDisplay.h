@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "host/platform/Display.h"
 
-/// A screen with a size, on which nothing is shown.
+/// A screen with a size, on which nothing is shown. It draws only for a capture, in the way the window does.
 class ScriptedDisplay final : public Display {
 public:
     explicit ScriptedDisplay(Vec2i screenSize) : screenSize_(screenSize) {}
@@ -14,4 +16,7 @@ public:
 
 private:
     Vec2i screenSize_;
+
+    /// Started by the first capture.
+    std::unique_ptr<Display> offscreen_;
 };

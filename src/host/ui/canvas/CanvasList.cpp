@@ -89,6 +89,15 @@ void CanvasList::FindHits(Vec2 worldPoint, std::size_t limit, std::vector<Ref<Sc
     }
 }
 
+bool CanvasList::Shows(const Graphic& graphic, Vec2 worldPoint) {
+    const auto item =
+        std::ranges::find(items_, &graphic, [](const Item& item) { return item.graphic.get(); });
+    if (item == items_.end()) return false;
+    RefreshEffects();
+    return graphic.color.a * filters_[item->filter].effect.tint.a > 0 &&
+           PassesMasks(MaskOf(*item), worldPoint);
+}
+
 int CanvasList::MaskOf(const Item& item) {
     return item.mask != None && item.graphic->drawsOutsideMask ? item.mask + 1 : item.mask;
 }

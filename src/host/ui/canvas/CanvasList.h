@@ -23,6 +23,9 @@ public:
     /// Appends the objects at that point, front first, until `hits` holds `limit` of them.
     void FindHits(Vec2 worldPoint, std::size_t limit, std::vector<Ref<SceneObject>>& hits);
 
+    /// Whether the graphic is in the list, not faded out, and not masked away at that point.
+    bool Shows(const Graphic& graphic, Vec2 worldPoint);
+
 private:
     static constexpr int None = -1;
 

@@ -27,8 +27,19 @@ Ref<SceneObject> Canvases::FindTopHit(Vec2 screenPoint) {
     return hits_.empty() ? nullptr : hits_.front();
 }
 
+bool Canvases::Shows(const Graphic& graphic, Vec2 screenPoint) {
+    return std::ranges::any_of(canvases_, [&](Canvas* canvas) {
+        return IsInFrame(*canvas) && canvas->currentList().Shows(graphic, canvas->ScreenToWorld(screenPoint));
+    });
+}
+
 void Canvases::FitRoots() {
     for (Canvas* const canvas : canvases_) canvas->FitIfRoot();
+}
+
+bool Canvases::IsInFrame(const Canvas& canvas) {
+    const Ref<Camera> camera = canvas.shownThrough();
+    return canvas.drawsItself() && (!camera || camera->isActiveAndEnabled());
 }
 
 void Canvases::CollectHits(Vec2 screenPoint, std::size_t limit) {
@@ -36,8 +47,7 @@ void Canvases::CollectHits(Vec2 screenPoint, std::size_t limit) {
     if (!Screen::rect().Contains(screenPoint)) return;
     std::ranges::sort(canvases_, std::greater(), PlaceInFrame);
     for (Canvas* const canvas : canvases_) {
-        const Ref<Camera> camera = canvas->shownThrough();
-        if (!canvas->drawsItself() || (camera && !camera->isActiveAndEnabled())) continue;
+        if (!IsInFrame(*canvas)) continue;
         canvas->currentList().FindHits(canvas->ScreenToWorld(screenPoint), limit, hits_);
         if (hits_.size() == limit) return;
     }

@@ -1,0 +1,139 @@
+#include "playtest/Commands.h"
+
+#include <charconv>
+#include <iterator>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "foundation/json/Json.h"
+#include "host/graphics/Png.h"
+#include "host/graphics/Screen.h"
+#include "host/graphics/Stage.h"
+#include "host/platform/Display.h"
+#include "playtest/Playtest.h"
+#include "playtest/Sight.h"
+#include "playtest/State.h"
+
+using namespace Corvantine::JsonText;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+constexpr double DaySeconds = 24 * 60 * 60;
+constexpr double CenturySeconds = 36'525 * DaySeconds;
+
+/// One run of a command.
+struct Call {
+    double Number(std::size_t index, double lowest, double highest) const {
+        std::string_view text = arguments[index];
+        if (text.starts_with('+')) text.remove_prefix(1);
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+        if (error == std::errc() && end == text.end() && number >= lowest && number <= highest) return number;
+        throw PlaytestException(
+            fmt::format("\"{}\" is not a number from {} to {}.", arguments[index], lowest, highest));
+    }
+
+    Playtest& playtest;
+    std::span<const std::string> arguments;
+    JsonObject answer{{"ok", true}};
+};
+
+void RunUntilPresent(Call& call) {
+    const std::string& name = call.arguments[0];
+    call.playtest.RunUntil(name, [&] { return Sight::IsPresent(name); });
+}
+
+void TapPoint(Call& call) {
+    const Vec2 viewport{call.Number(0, 0, 1), call.Number(1, 0, 1)};
+    // The right and top edges lie just outside the screen.
+    call.playtest.Tap(glm::min(Screen::rect().At(viewport), Screen::rect().max - 0.5f));
+}
+
+void MoveClock(Call& call) {
+    ScriptedClock& clock = call.playtest.platform().scriptedClock();
+    const std::chrono::duration<double> step(call.Number(0, -CenturySeconds, CenturySeconds));
+    clock.SetNow(clock.NowUtc() + std::chrono::round<UtcTime::duration>(step));
+}
+
+void WriteScreenshot(Call& call) {
+    const Platform& platform = call.playtest.platform();
+    const Bitmap picture = platform.display->Capture(Stage::Get().lastFrame());
+    platform.files->Write(call.arguments[0], Png::Encode(picture, Png::Alpha::Drop));
+}
+
+void AnswerWithState(Call& call) {
+    for (const JsonMember& field : DescribeState()) call.answer[field.key] = field.value;
+}
+
+struct Command {
+    /// The command's name, and a word for each argument.
+    std::string_view usage;
+    std::string_view summary;
+    void (*run)(Call&);
+};
+
+constexpr Command Commands[] = {
+    {"wait SECONDS", "runs that much game time",
+     [](Call& c) { c.playtest.RunFor(c.Number(0, 0, DaySeconds)); }},
+    {"until NAME", "runs until that scene is loaded, or that object or class is active", RunUntilPresent},
+    {"tap NAME", "taps an object", [](Call& c) { c.playtest.Tap(Sight::TapPointOf(c.arguments[0])); }},
+    {"tap X Y", "taps a point, from 0 0 at the lower left to 1 1", TapPoint},
+    {"back", "presses the back key", [](Call& c) { c.playtest.PressBack(); }},
+    {"pause", "sends the game to the background", [](Call& c) { c.playtest.Pause(); }},
+    {"resume", "brings it back", [](Call& c) { c.playtest.Resume(); }},
+    {"clock SECONDS", "moves the device's clock, either way", MoveClock},
+    {"screenshot FILE", "writes the screen as PNG", WriteScreenshot},
+    {"state", "answers with what is on the screen", AnswerWithState},
+};
+
+Words WordsOf(std::string_view line) {
+    std::istringstream stream{std::string(line.substr(0, line.find('#')))};
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+const Command& FindCommand(const Words& words) {
+    std::vector<std::string_view> usages;
+    for (const Command& command : Commands) {
+        const Words expected = WordsOf(command.usage);
+        if (words.empty() || words[0] != expected[0]) continue;
+        if (words.size() == expected.size()) return command;
+        usages.push_back(command.usage);
+    }
+    if (usages.empty()) throw PlaytestException("There is no such command; --help lists them.");
+    throw PlaytestException(fmt::format("Write: {}.", fmt::join(usages, ", or: ")));
+}
+
+} // namespace
+
+JsonObject RunCommand(Playtest& playtest, std::string_view line) {
+    try {
+        const Words words = WordsOf(line);
+        const Command& command = FindCommand(words);
+        Call call{playtest, std::span(words).subspan(1)};
+        command.run(call);
+        return std::move(call.answer);
+    } catch (...) {
+        return {{"ok", false}, {"error", MessageOf(std::current_exception())}};
+    }
+}
+
+bool RunScript(Playtest& playtest, std::istream& script, std::ostream& answers) {
+    bool allSucceeded = true;
+    for (std::string line; std::getline(script, line);) {
+        if (WordsOf(line).empty()) continue;
+        JsonObject answer = RunCommand(playtest, line);
+        allSucceeded &= answer["ok"] == JsonValue(true);
+        answers << Json::Serialize(std::move(answer)) << std::endl;
+    }
+    return allSucceeded;
+}
+
+std::string DescribeCommands() {
+    std::string text = "Commands, one a line:\n";
+    for (const Command& command : Commands)
+        text += fmt::format("  {:<28}{}\n", command.usage, command.summary);
+    return text;
+}
