@@ -117,6 +117,14 @@ TEST_F(PointerRouting, TheGameSeesAPressAsOverUIEvenWhenItsHandlerRemovedThatUI)
     StopHost();
 }
 
+TEST_F(PointerRouting, AHoveringMouseIsOverUITooButCallsNoHandler) {
+    Move(OnA);
+    EXPECT_TRUE(PointerRouter::Get().IsOverUI());
+    Move(OnNothing);
+    EXPECT_FALSE(PointerRouter::Get().IsOverUI());
+    EXPECT_THAT(TakeSteps(), IsEmpty());
+}
+
 TEST_F(PointerRouting, AHandlerMayThrowOrLoadAScene) {
     root->Find("A")->AddComponent<Clickable>(Recorder("second"));
     afterStep = [](std::string_view step) {

@@ -11,6 +11,14 @@ namespace {
 /// How far a press must move to become a drag, as a fraction of the screen's width.
 constexpr float DragThreshold = 0.02f;
 
+/// A mouse that only hovers is not, and so costs no search for hits.
+bool IsInUse(int pointerId) {
+    const Input& input = Input::Get();
+    if (pointerId == PointerEvent::Mouse)
+        return input.IsMouseHeld(0) || input.WasMouseReleased(0) || input.scroll() != Vec2(0);
+    return std::ranges::find(input.touches(), pointerId, &Touch::fingerId) != input.touches().end();
+}
+
 template <class Handler>
 Handler* AsHandler(Component* component) {
     return component && component->isActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
@@ -44,9 +52,9 @@ void Deliver(const Ref<SceneObject>& object, void (Handler::*step)(Parameter), c
 } // namespace
 
 bool PointerRouter::IsOverUI(int pointerId) const {
-    return std::ranges::any_of(pointers_, [&](const Pointer& pointer) {
-        return pointer.event.pointerId == pointerId && pointer.isOverUI;
-    });
+    const auto pointer = std::ranges::find(pointers_, pointerId, &Pointer::id);
+    if (pointer != pointers_.end()) return pointer->isOverUI;
+    return pointerId == PointerEvent::Mouse && Canvases::Get().FindTopHit(Input::Get().mousePosition());
 }
 
 Ref<SceneObject> PointerRouter::FindClickHandler(Ref<SceneObject> hit) {
@@ -59,13 +67,17 @@ void PointerRouter::DeliverClick(Ref<SceneObject> object, const PointerEvent& ev
 
 void PointerRouter::Update() {
     const Input& input = Input::Get();
-    ForgetLiftedFingers();
+    for (Pointer& pointer : pointers_) {
+        if (!IsInUse(pointer.id())) Cancel(pointer);
+    }
+    std::erase_if(pointers_, [](const Pointer& pointer) { return !IsInUse(pointer.id()); });
 
-    Pointer& mouse = Locate(PointerEvent::Mouse, input.mousePosition());
-    Route(mouse, input.WasMousePressed(0), input.IsMouseHeld(0), input.WasMouseReleased(0));
-    if (input.scroll() != Vec2(0))
-        Deliver(FindHandler<IWheelHandler>(mouse.event.hit), &IWheelHandler::OnWheel, input.scroll());
-
+    if (IsInUse(PointerEvent::Mouse)) {
+        Pointer& mouse = Locate(PointerEvent::Mouse, input.mousePosition());
+        Route(mouse, input.WasMousePressed(0), input.IsMouseHeld(0), input.WasMouseReleased(0));
+        if (input.scroll() != Vec2(0))
+            Deliver(FindHandler<IWheelHandler>(mouse.event.hit), &IWheelHandler::OnWheel, input.scroll());
+    }
     for (const Touch& touch : input.touches()) {
         Route(Locate(touch.fingerId, touch.position), touch.phase == TouchPhase::Began,
               touch.phase < TouchPhase::Ended, touch.phase == TouchPhase::Ended);
@@ -73,25 +85,13 @@ void PointerRouter::Update() {
 }
 
 PointerRouter::Pointer& PointerRouter::Locate(int pointerId, Vec2 position) {
-    const auto known = std::ranges::find(pointers_, pointerId,
-                                         [](const Pointer& pointer) { return pointer.event.pointerId; });
+    const auto known = std::ranges::find(pointers_, pointerId, &Pointer::id);
     Pointer& pointer = known != pointers_.end() ? *known : pointers_.emplace_back();
     pointer.event.pointerId = pointerId;
     pointer.event.position = position;
     pointer.event.hit = Canvases::Get().FindTopHit(position);
     pointer.isOverUI = static_cast<bool>(pointer.event.hit);
     return pointer;
-}
-
-void PointerRouter::ForgetLiftedFingers() {
-    const auto isLifted = [touches = Input::Get().touches()](const Pointer& pointer) {
-        const int id = pointer.event.pointerId;
-        return id != PointerEvent::Mouse && std::ranges::find(touches, id, &Touch::fingerId) == touches.end();
-    };
-    for (Pointer& pointer : pointers_) {
-        if (isLifted(pointer)) Cancel(pointer);
-    }
-    std::erase_if(pointers_, isLifted);
 }
 
 void PointerRouter::Route(Pointer& pointer, bool wasPressed, bool isHeld, bool wasReleased) {

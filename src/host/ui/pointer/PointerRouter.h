@@ -9,8 +9,8 @@
 /// destroy anything or load a scene; what they throw is logged.
 class PointerRouter : public Ambient<PointerRouter> {
 public:
-    /// Whether a graphic was under that pointer when this frame began, before any handler ran. A finger
-    /// still counts in the frame in which it is lifted.
+    /// Whether a graphic is under that pointer. From the frame of a press to that of its release, the
+    /// answer is the one from before any handler ran.
     bool IsOverUI(int pointerId = PointerEvent::Mouse) const;
 
     /// The object that a click on `hit` would go to.
@@ -24,6 +24,8 @@ public:
 
 private:
     struct Pointer {
+        int id() const { return event.pointerId; }
+
         PointerEvent event;
         bool isOverUI = false;
         bool isDown = false;
@@ -36,7 +38,6 @@ private:
     };
 
     Pointer& Locate(int pointerId, Vec2 position);
-    void ForgetLiftedFingers();
 
     /// `isHeld` can end without `wasReleased`, when the release came while the app was paused.
     static void Route(Pointer& pointer, bool wasPressed, bool isHeld, bool wasReleased);
@@ -45,5 +46,6 @@ private:
     static void Release(Pointer& pointer);
     static void Cancel(Pointer& pointer);
 
+    /// Those in use this frame.
     std::vector<Pointer> pointers_;
 };
