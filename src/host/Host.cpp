@@ -2,6 +2,8 @@
 
 #include "host/Application.h"
 #include "host/RegisterTypes.h"
+#include "host/animation/clips/ClipDriver.h"
+#include "host/animation/tweens/TweenRunner.h"
 #include "host/assets/AssetLibrary.h"
 #include "host/assets/bundles/BundleCache.h"
 #include "host/audio/Mixer.h"
@@ -38,6 +40,8 @@ struct Host::Systems {
     Fonts fonts{*Platform::Get().fontFinder};
     GlyphAtlas glyphAtlas;
     Stage stage;
+    TweenRunner tweens;
+    ClipRunner clips;
     Mixer mixer{Platform::Get().speaker.get()};
     Canvases canvases;
     Layout layout;
@@ -68,6 +72,7 @@ Host::~Host() {
     s.tasks.FinishBackgroundWork();
     s.world.Clear();
     s.routines.Clear();
+    s.tweens.Clear();
     platform_.preferences->Flush();
     s.tasks.FinishBackgroundWork();
     s.tasks.CancelWaitingTasks();
@@ -86,6 +91,8 @@ void Host::RunFrame(double elapsed) {
         s.world.UpdateComponents();
         FinishRequests();
         s.routines.Update();
+        s.tweens.Update();
+        s.clips.Update();
         // 5. tweens, animators, particles, audio
         s.mixer.Update();
 

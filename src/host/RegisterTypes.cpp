@@ -1,5 +1,8 @@
 #include "host/RegisterTypes.h"
 
+#include "host/animation/clips/AnimationClip.h"
+#include "host/animation/clips/Animator.h"
+#include "host/animation/clips/ClipPlayer.h"
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/TypeBuilder.h"
@@ -38,6 +41,7 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<Selectable, Button, Toggle, ToggleGroup, ScrollView>();
 
     // Animation
+    types.Add<AnimationClip, AnimatorGraph, ClipPlayer, Animator>();
 
     // Audio
     types.Add<AudioClip, AudioSource>();

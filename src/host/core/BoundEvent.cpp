@@ -21,6 +21,10 @@ Binding Binding::Read(const DataNode& data, const std::type_info* eventArgument,
     return binding;
 }
 
+bool Binding::takesArgument() const {
+    return operation_->parameter != nullptr;
+}
+
 void Binding::Call(const void* eventArgument) const {
     if (!target_.lifetime.isAlive()) return;
     const std::shared_ptr<void> argument = argument_;

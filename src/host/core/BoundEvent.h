@@ -22,6 +22,8 @@ public:
     /// gets the event's, which must then be of `eventArgument`'s type.
     static Binding Read(const DataNode& data, const std::type_info* eventArgument, ReadContext& context);
 
+    bool takesArgument() const;
+
     /// Does nothing once the target has gone.
     void Call(const void* eventArgument) const;
 
