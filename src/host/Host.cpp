@@ -14,6 +14,7 @@
 #include "host/core/TaskScheduler.h"
 #include "host/core/TypeRegistry.h"
 #include "host/graphics/Stage.h"
+#include "host/graphics/particles/ParticleRunner.h"
 #include "host/graphics/text/Fonts.h"
 #include "host/graphics/text/GlyphAtlas.h"
 #include "host/platform/Display.h"
@@ -46,6 +47,7 @@ struct Host::Systems {
     Canvases canvases;
     Layout layout;
     PointerRouter pointers;
+    ParticleRunner particles;
 
     World world;
     BundleCache bundleCache;
@@ -94,6 +96,7 @@ void Host::RunFrame(double elapsed) {
         s.tweens.Update();
         s.clips.Update();
         // 5. tweens, animators, particles, audio
+        s.particles.Update(s.time.delta());
         s.mixer.Update();
 
         Layout::Update();

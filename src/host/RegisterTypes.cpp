@@ -8,7 +8,11 @@
 #include "host/core/TypeBuilder.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/SpriteRenderer.h"
+#include "host/graphics/particles/ParticleSystem.h"
 #include "host/graphics/text/WorldText.h"
+#include "host/graphics/tiles/Grid.h"
+#include "host/graphics/tiles/Tilemap.h"
+#include "host/graphics/tiles/TilemapRenderer.h"
 #include "host/scene/Template.h"
 #include "host/ui/canvas/Canvas.h"
 #include "host/ui/canvas/CanvasGroup.h"
@@ -30,7 +34,8 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<SceneObject, Component, Template, SceneAsset>();
 
     // Graphics
-    types.Add<Sprite, Camera, SpriteRenderer>();
+    types.Add<Sprite, Camera, SpriteRenderer, Tile, TileLegend, Grid, Tilemap, TilemapRenderer,
+              ParticleSystem>();
 
     // Text
     types.Add<WorldText, Label, TextInput, Dropdown>();
