@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "host/core/ReadContext.h"
 #include "host/core/TypeBuilder.h"
 
 namespace Corvantine::UI {
-
-void ReadValue(UITagName& name, const DataNode& data, ReadContext& context) {
-    name.assign(data.AsText());
-    if (!name.empty()) context.assets().Mention("UI tag", data);
-}
 
 void UITag::Describe(TypeBuilder<UITag>& type) {
     type.Field("tags", &UITag::tags);

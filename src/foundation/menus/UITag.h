@@ -9,13 +9,6 @@
 
 namespace Corvantine::UI {
 
-/// A field that holds the name of a UI tag. The content check turns away a name that no `UITag` has.
-struct UITagName : std::string {
-    using std::string::string;
-};
-
-void ReadValue(UITagName& name, const DataNode& data, ReadContext& context);
-
 /// Names by which tutorials and effects find a piece of UI.
 class UITag : public Component {
 public:

@@ -1,0 +1,29 @@
+#pragma once
+
+// The game lives in no namespace, and uses these parts of the framework all the time.
+
+namespace Corvantine {
+
+class ICoroutineManager;
+class IServiceConsumer;
+class IServiceLocator;
+
+namespace Descriptions {
+class Description;
+class IDescriptionDatabase;
+} // namespace Descriptions
+
+namespace Serialization {
+class INode;
+class INodeSerializable;
+} // namespace Serialization
+
+} // namespace Corvantine
+
+using Corvantine::ICoroutineManager;
+using Corvantine::IServiceConsumer;
+using Corvantine::IServiceLocator;
+using Corvantine::Descriptions::Description;
+using Corvantine::Descriptions::IDescriptionDatabase;
+using Corvantine::Serialization::INode;
+using Corvantine::Serialization::INodeSerializable;
