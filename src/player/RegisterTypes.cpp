@@ -1,0 +1,43 @@
+#include "player/RegisterTypes.h"
+
+#include "host/core/TypeBuilder.h"
+#include "player/account/LoginNodes.h"
+#include "player/account/ServerResultNodes.h"
+#include "player/items/IconComponentDescriptions.h"
+#include "player/items/InitialItemsDescription.h"
+#include "player/items/ItemCostComponentDescription.h"
+#include "player/items/RechargeableComponent.h"
+#include "player/items/StackableComponent.h"
+#include "player/progress/DecorationAreaGroupItem.h"
+#include "player/progress/LevelPackItem.h"
+#include "player/requirements/Requirements.h"
+#include "player/rewards/BucketRewardsItem.h"
+#include "player/rewards/ResourceReward.h"
+#include "player/tutorials/TutorialStateItem.h"
+#include "player/views/RewardIcon.h"
+
+void RegisterPlayerTypes(TypeRegistry& types) {
+    // Balance data
+    types.Add<ItemDescription, ResourceItemDescription, LifeItemDescription, TutorialStateItemDescription,
+              BucketRewardsItemDescription, LevelPackItemDescription, DecorationAreaGroupItemDescription>();
+    types.Add<StackableComponentDescription, RechargeableComponentDescription, ItemCostComponentDescription,
+              PrefabIconComponentDescription, SpriteIconComponentDescription>();
+    types.Add<InitialItemsDescription, ItemReferenceDescription, ResourceItemReferenceDescription>();
+    types.Add<ResourceCostDescription, CashCostDescription, AppointmentCostDescription, AppointmentCostEntryDescription>();
+    types.Add<ResourceRewardDescription, ResourceRangeRewardDescription, OwnedResourceRewardDescription,
+              OwnedResourceRangeRewardDescription, WeightedResourceRangeRewardDescription>();
+    types.Add<RequirementGroup, DecorationTaskCompletedRequirement, LevelCompletedRequirement, LevelActiveRequirement,
+              TutorialCompletedRequirement, ViewActiveRequirement>();
+
+    // The saved record. These class names are written into save files, so they never change.
+    types.Add<LocalUserNode, StackableComponentNode, RechargeableComponentNode, DecorationAreaItemNode,
+              DecorationAreaGroupItemNode, LevelPackItemNode, BucketRewardsItemNode, TutorialStateItemNode,
+              ResourceRewardNode>();
+
+    // What goes to and comes from a server
+    types.Add<GooglePlayLoginNode, GameCenterLoginNode, UserResultNode, SocialsResultNode, SwitchAccountResultNode,
+              OtherAccountResultNode>();
+
+    // Views
+    types.Add<RewardIcon>();
+}
