@@ -6,6 +6,7 @@
 
 #include "host/assets/AssetKey.h"
 #include "host/assets/TextAsset.h"
+#include "host/audio/AudioClip.h"
 #include "host/core/TypeRegistry.h"
 #include "host/graphics/Sprite.h"
 #include "host/scene/Template.h"
@@ -57,7 +58,7 @@ bool HoldsObjects(const ContentAsset& asset) {
 
 ContentAsset ReadYaml(const Bytes& source, const std::string& file, RenderCache& cache) {
     ContentAsset asset = Classify(ParseYaml(source, file));
-    if (asset.packed.type == "AudioClip") {
+    if (asset.packed.type == NameOf<AudioClip>()) {
         DataNode& data = asset.packed.data;
         asset.extension = AssetKey::SoundExtension;
         asset.packed.payload = cache.Get(source, [&] { return SynthesiseSound(data); });

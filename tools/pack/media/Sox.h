@@ -3,12 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/audio/Sound.h"
 #include "host/core/DataNode.h"
 
 /// Runs SoX, with its randomness fixed. What it objects to is a mistake at `where`.
 namespace Sox {
 
-inline constexpr int SampleRate = 44100;
+inline constexpr int SampleRate = Sound::SampleRate;
 inline constexpr int LongestSeconds = 180;
 
 /// From -1 to 1, with the channels interleaved.

@@ -1,5 +1,6 @@
 #include "pack/media/Svg.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -37,11 +38,10 @@ DataNode ReadField(std::string_view attribute, std::string_view value, const Dat
     return field;
 }
 
-void OnElement(GMarkupParseContext* parser, const char*, const char** names, const char** values,
-               void* target, GError** error) {
+void OnElement(GMarkupParseContext*, const char*, const char** names, const char** values, void* target,
+               GError** error) {
     DataNode& fields = *static_cast<DataNode*>(target);
     fields.kind = DataNode::Kind::Map;
-    g_markup_parse_context_get_position(parser, &fields.line, nullptr);
     for (; *names; ++names, ++values) {
         if (std::string_view(*names).starts_with(FieldPrefix)) {
             fields.children.push_back(ReadField(*names, *values, fields));
@@ -71,7 +71,8 @@ cairo_status_t Append(void* bytes, const unsigned char* data, unsigned size) {
 } // namespace
 
 DataNode ReadSpriteFields(BytesView svg, const std::string& file) {
-    DataNode fields = PlaceIn(file);
+    const auto linesAbove = std::ranges::count(svg.substr(0, svg.find("<svg")), '\n');
+    DataNode fields = PlaceIn(file, static_cast<int>(linesAbove) + 1);
     const GMarkupParser events{.start_element = OnElement};
     const Owned<GMarkupParseContext, g_markup_parse_context_free> parser(
         g_markup_parse_context_new(&events, GMarkupParseFlags(), &fields, nullptr));
