@@ -92,6 +92,25 @@ void Attempt(ContentAsset& asset, const DataNode& place, Mistakes& mistakes,
     }
 }
 
+/// Messages name a file by `prefix` and its path in the folder.
+void ReadFolder(const fs::path& folder, const fs::path& prefix, Content& content, RenderCache& cache,
+                Mistakes& mistakes) {
+    const std::vector<fs::path> files = ListFiles(folder);
+    const auto placeOf = [&](std::size_t i) { return PlaceIn(prefix / files[i]); };
+
+    std::vector<ContentAsset> assets(files.size());
+    ForEachInParallel(files.size(), [&](std::size_t i) {
+        const DataNode place = placeOf(i);
+        Attempt(assets[i], place, mistakes, [&] { assets[i] = ReadAsset(folder / files[i], place, cache); });
+    });
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = fs::path(files[i]).replace_extension();
+        if (content.assets.try_emplace(path, std::move(assets[i])).second) continue;
+        mistakes.Add(placeOf(i), "expected one file for the asset " + path + ", found two");
+    }
+}
+
 void FillInAllTemplates(Content& content, Mistakes& mistakes) {
     const TemplateLookup lookup = [&](const DataNode& name) {
         const ContentAsset& nested = content.Require(name);
@@ -119,24 +138,11 @@ const ContentAsset& Content::Require(const DataNode& name) const {
                           SuggestFor(name.text, paths)));
 }
 
-Content ReadContent(const fs::path& folder, RenderCache& cache, Mistakes& mistakes) {
-    const std::vector<fs::path> files = ListFiles(folder);
-    const auto placeOf = [&](std::size_t i) {
-        return PlaceIn(std::string(ContentPrefix) + files[i].string());
-    };
-
-    std::vector<ContentAsset> assets(files.size());
-    ForEachInParallel(files.size(), [&](std::size_t i) {
-        const DataNode place = placeOf(i);
-        Attempt(assets[i], place, mistakes, [&] { assets[i] = ReadAsset(folder / files[i], place, cache); });
-    });
-
+Content ReadContent(const fs::path& folder, const std::vector<fs::path>& additions, RenderCache& cache,
+                    Mistakes& mistakes) {
     Content content;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string path = fs::path(files[i]).replace_extension();
-        if (content.assets.try_emplace(path, std::move(assets[i])).second) continue;
-        mistakes.Add(placeOf(i), "expected one file for the asset " + path + ", found two");
-    }
+    ReadFolder(folder, ContentPrefix, content, cache, mistakes);
+    for (const fs::path& addition : additions) ReadFolder(addition, addition, content, cache, mistakes);
     FillInAllTemplates(content, mistakes);
     return content;
 }

@@ -34,7 +34,8 @@ struct Content {
 };
 
 /// Reads, rasterises and synthesises every file. It needs the type registry.
-Content ReadContent(const std::filesystem::path& folder, RenderCache& cache, Mistakes& mistakes);
+Content ReadContent(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& additions,
+                    RenderCache& cache, Mistakes& mistakes);
 
 /// The data asset (`is:`), scene (`objects:`) or template that a parsed file holds, with its nested templates
 /// filled in.

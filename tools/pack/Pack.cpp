@@ -6,7 +6,7 @@
 std::vector<std::string> Pack(const PackOptions& options) {
     Mistakes mistakes;
     RenderCache cache(options.cache);
-    Content content = ReadContent(options.source, cache, mistakes);
+    Content content = ReadContent(options.source, options.additions, cache, mistakes);
     for (const auto& generate : options.generators) generate(content, mistakes);
 
     const BundlePlan plan = ReadBundlePlan(options.source, content, mistakes);

@@ -10,6 +10,9 @@
 struct PackOptions {
     std::filesystem::path source;
 
+    /// More folders, whose assets count as the source's own: how tests add theirs to the game's.
+    std::vector<std::filesystem::path> additions;
+
     // These two belong to the packer, which deletes other files in them.
     std::filesystem::path output;
     std::filesystem::path cache;

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         ->required();
     arguments.add_option("cache", options.cache, "The folder for pictures and sounds between runs; likewise")
         ->required();
+    arguments.add_option("--add", options.additions, "Another folder of content to pack with it")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(arguments, argc, argv);
 
     try {
