@@ -24,7 +24,9 @@ void WriteLargeContent(const std::filesystem::path& folder) {
 /// What every start pays before its first asset: reading the catalog, and checking and opening all bundles.
 void OpenAllContent(benchmark::State& state) {
     const TemporaryFolder folder;
-    const PackOptions options{folder.path() / "source", folder.path() / "content", folder.path() / "cache"};
+    const PackOptions options{.source = folder.path() / "source",
+                              .output = folder.path() / "content",
+                              .cache = folder.path() / "cache"};
     ScriptedPlatform platform({.contentFolder = options.output});
     const Host host(platform, {});
     WriteLargeContent(options.source);

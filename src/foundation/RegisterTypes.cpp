@@ -2,6 +2,11 @@
 
 #include "foundation/animation/AnimationEventReceiver.h"
 #include "foundation/animation/AnimatorParameter.h"
+#include "foundation/descriptions/Description.h"
+#include "foundation/descriptions/ScriptableDescriptionLinker.h"
+#include "foundation/menus/MenuBase.h"
+#include "foundation/menus/MenuCanvasSyncer.h"
+#include "foundation/menus/UITag.h"
 #include "foundation/routines/RuntimeCoroutineManager.h"
 #include "foundation/saves/INode.h"
 #include "host/core/TypeBuilder.h"
@@ -9,6 +14,12 @@
 void RegisterFoundationTypes(TypeRegistry& types) {
     // Animation
     types.Add<AnimatorParameter, AnimationEventAsset, AnimationEventReceiver>();
+
+    // Descriptions
+    types.Add<Description, Corvantine::Descriptions::ScriptableDescriptionLinker>();
+
+    // Menus
+    types.Add<Corvantine::UI::MenuBase, Corvantine::UI::MenuCanvasSyncer, Corvantine::UI::UITag>();
 
     // Routines
     types.Add<Corvantine::RuntimeCoroutineManager>();

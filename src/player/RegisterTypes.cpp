@@ -23,11 +23,12 @@ void RegisterPlayerTypes(TypeRegistry& types) {
     types.Add<StackableComponentDescription, RechargeableComponentDescription, ItemCostComponentDescription,
               PrefabIconComponentDescription, SpriteIconComponentDescription>();
     types.Add<InitialItemsDescription, ItemReferenceDescription, ResourceItemReferenceDescription>();
-    types.Add<ResourceCostDescription, CashCostDescription, AppointmentCostDescription, AppointmentCostEntryDescription>();
+    types.Add<ResourceCostDescription, CashCostDescription, AppointmentCostDescription,
+              AppointmentCostEntryDescription>();
     types.Add<ResourceRewardDescription, ResourceRangeRewardDescription, OwnedResourceRewardDescription,
               OwnedResourceRangeRewardDescription, WeightedResourceRangeRewardDescription>();
-    types.Add<RequirementGroup, DecorationTaskCompletedRequirement, LevelCompletedRequirement, LevelActiveRequirement,
-              TutorialCompletedRequirement, ViewActiveRequirement>();
+    types.Add<RequirementGroup, DecorationTaskCompletedRequirement, LevelCompletedRequirement,
+              LevelActiveRequirement, TutorialCompletedRequirement, ViewActiveRequirement>();
 
     // The saved record. These class names are written into save files, so they never change.
     types.Add<LocalUserNode, StackableComponentNode, RechargeableComponentNode, DecorationAreaItemNode,
@@ -35,8 +36,8 @@ void RegisterPlayerTypes(TypeRegistry& types) {
               ResourceRewardNode>();
 
     // What goes to and comes from a server
-    types.Add<GooglePlayLoginNode, GameCenterLoginNode, UserResultNode, SocialsResultNode, SwitchAccountResultNode,
-              OtherAccountResultNode>();
+    types.Add<GooglePlayLoginNode, GameCenterLoginNode, UserResultNode, SocialsResultNode,
+              SwitchAccountResultNode, OtherAccountResultNode>();
 
     // Views
     types.Add<RewardIcon>();

@@ -23,7 +23,8 @@ bool GameActionQueue::HasGameAction(const std::function<bool(const IGameAction*)
 }
 
 void GameActionQueue::RemoveGameAction(const IGameAction& gameAction) {
-    const auto found = std::ranges::find_if(gameActions_, [&](const auto& action) { return action.get() == &gameAction; });
+    const auto found =
+        std::ranges::find_if(gameActions_, [&](const auto& action) { return action.get() == &gameAction; });
     if (found != gameActions_.end()) gameActions_.erase(found);
 }
 

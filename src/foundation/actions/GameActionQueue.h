@@ -6,7 +6,8 @@
 
 class GameActionQueue final : public Tracked, public IGameActionQueue {
 public:
-    explicit GameActionQueue(Corvantine::IServiceLocator& serviceLocator) : serviceLocator_(&serviceLocator) {}
+    explicit GameActionQueue(Corvantine::IServiceLocator& serviceLocator)
+        : serviceLocator_(&serviceLocator) {}
 
     Event<IGameAction&> GameActionAdded;
 

@@ -34,8 +34,8 @@ public:
         return std::dynamic_pointer_cast<TLink>(FindLinkById(id));
     }
 
-    /// The links to descriptions of that class or interface. They come grouped by the description's own class,
-    /// the classes in the order of their first links.
+    /// The links to descriptions of that class or interface. They come grouped by the description's own
+    /// class, the classes in the order of their first links.
     virtual DescriptionLinks FindLinks(const TypeInfo& descriptionType) const = 0;
     std::shared_ptr<DescriptionLink> FindLink(const TypeInfo& descriptionType) const;
 

@@ -67,7 +67,8 @@ void ScriptableDescriptionLinker::OnLoaded() {
     for (auto& link : loaded) AddLink(std::move(link));
 }
 
-DescriptionLinks& ScriptableDescriptionLinker::GroupOf(std::vector<Group>& groups, const std::type_info& type) {
+DescriptionLinks& ScriptableDescriptionLinker::GroupOf(std::vector<Group>& groups,
+                                                       const std::type_info& type) {
     const auto found = std::ranges::find(groups, &type, &Group::type);
     return found != groups.end() ? found->links : groups.emplace_back(Group{&type, {}}).links;
 }

@@ -20,7 +20,8 @@ public:
 
     /// The links that are themselves a `TLink`, grouped by their own class.
     template <class TLink>
-    std::vector<std::shared_ptr<TLink>> FindLinks(const std::function<bool(const TLink&)>& predicate = Any) const {
+    std::vector<std::shared_ptr<TLink>> FindLinks(
+        const std::function<bool(const TLink&)>& predicate = Any) const {
         std::vector<std::shared_ptr<TLink>> found;
         for (const Group& group : linksByLinkType_) {
             for (const auto& link : group.links) {

@@ -22,7 +22,9 @@ public:
 
     const Ref<MenuBase>& PreviousMenu() const { return previousMenu_; }
     bool IsClosing() const { return isClosing_; }
-    bool ShouldShowPreviousMenu() const { return isClosing_ ? showPreviousMenuOnClose : showPreviousMenuOnHide; }
+    bool ShouldShowPreviousMenu() const {
+        return isClosing_ ? showPreviousMenuOnClose : showPreviousMenuOnHide;
+    }
 
     void Show();
     void Show(Ref<MenuBase> previousMenu);

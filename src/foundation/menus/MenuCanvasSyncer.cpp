@@ -4,7 +4,7 @@
 #include "host/core/Exceptions.h"
 #include "host/core/TypeBuilder.h"
 #include "host/scene/SceneObject.h"
-#include "host/ui/Canvas.h"
+#include "host/ui/canvas/Canvas.h"
 
 namespace Corvantine::UI {
 

@@ -5,7 +5,7 @@
 
 #include "host/core/Exceptions.h"
 #include "host/core/HostLocal.h"
-#include "host/graphics/DebugLines.h"
+#include "host/graphics/Stage.h"
 #include "host/platform/Platform.h"
 #include "host/platform/Preferences.h"
 #include "host/scene/Component.h"
@@ -103,7 +103,7 @@ std::string_view GetChannelColour(DebugChannel channel) {
 void DrawRect(const Rect& rect, Color color, float duration) {
     const std::array corners = {rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        DebugLines::Get().Add(corners[i], corners[(i + 1) % corners.size()], color, duration);
+        Stage::Get().DrawDebugLine(corners[i], corners[(i + 1) % corners.size()], color, duration);
     }
 }
 

@@ -69,16 +69,14 @@ void LogWarningFormat(fmt::format_string<Args...> format, DebugChannel channel, 
 }
 
 template <class... Args>
-void LogFormat(std::string_view format, const Args&... args)
-    requires(!(std::is_same_v<Args, DebugChannel> || ...))
-{
+void LogFormat(std::string_view format,
+               const Args&... args) requires(!(std::is_same_v<Args, DebugChannel> || ...)) {
     Log(fmt::format(fmt::runtime(format), args...));
 }
 
 template <class... Args>
-void LogWarningFormat(std::string_view format, const Args&... args)
-    requires(!(std::is_same_v<Args, DebugChannel> || ...))
-{
+void LogWarningFormat(std::string_view format,
+                      const Args&... args) requires(!(std::is_same_v<Args, DebugChannel> || ...)) {
     LogWarning(fmt::format(fmt::runtime(format), args...));
 }
 

@@ -5,6 +5,7 @@
 namespace Corvantine {
 
 ServiceNotFoundException::ServiceNotFoundException(const std::type_info& serviceType)
-    : Exception("No service was found to match the given type " + FullNameOf(serviceType)), serviceType_(&serviceType) {}
+    : Exception("No service was found to match the given type " + FullNameOf(serviceType)),
+      serviceType_(&serviceType) {}
 
 } // namespace Corvantine

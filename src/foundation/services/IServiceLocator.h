@@ -31,7 +31,9 @@ public:
 
     template <class TService>
     Ref<TService> GetServiceOrDefault() const {
-        const auto isMatch = [](const Tracked& service) { return dynamic_cast<const TService*>(&service) != nullptr; };
+        const auto isMatch = [](const Tracked& service) {
+            return dynamic_cast<const TService*>(&service) != nullptr;
+        };
         return FindFirst(isMatch).template As<TService>();
     }
 

@@ -5,7 +5,8 @@
 namespace Corvantine {
 
 void ServiceLocator::Register(const Ref<Tracked>& service) {
-    if (Find(service) != services_.end()) throw InvalidOperationException("The service is already registered.");
+    if (Find(service) != services_.end())
+        throw InvalidOperationException("The service is already registered.");
     services_.push_back({service, nullptr});
 }
 

@@ -11,11 +11,11 @@ void ProvideServices(IServiceLocator& serviceLocator, const SceneObject& object)
     }
 }
 
-Ref<SceneObject> Instantiate(IServiceLocator& serviceLocator, const SceneObject& original, Ref<SceneObject> parent,
-                             CloneOptions options) {
+Ref<SceneObject> Instantiate(IServiceLocator& serviceLocator, const SceneObject& original,
+                             Ref<SceneObject> parent, CloneOptions options) {
     const bool isActive = original.activeSelf();
-    const Ref<SceneObject> clone =
-        original.CloneInactive(parent, options.instantiateInWorldSpace ? Keep::WorldPlacement : Keep::LocalPlacement);
+    const Ref<SceneObject> clone = original.CloneInactive(
+        parent, options.instantiateInWorldSpace ? Keep::WorldPlacement : Keep::LocalPlacement);
     ProvideServices(serviceLocator, *clone);
     if (clone && !options.keepInactive) clone->SetActive(isActive);
     return clone;

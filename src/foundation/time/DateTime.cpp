@@ -2,6 +2,7 @@
 
 #include "foundation/time/TimeUtils.h"
 #include "host/core/DataNode.h"
+#include "host/platform/Device.h"
 #include "host/platform/Platform.h"
 
 namespace {
@@ -9,6 +10,10 @@ namespace {
 using Corvantine::Time::TimeUtils::EPOCH;
 
 constexpr std::int64_t TicksPerMicrosecond = 10;
+
+Duration UtcOffset() {
+    return Duration::FromSeconds(60.0 * Platform::Get().device->facts().utcOffsetMinutes);
+}
 
 } // namespace
 
@@ -20,6 +25,14 @@ DateTime DateTime::FromUtcTime(UtcTime time) {
 
 DateTime DateTime::DeviceNowUtc() {
     return FromUtcTime(Platform::Get().clock->NowUtc());
+}
+
+DateTime DateTime::ToUtc() const {
+    return kind_ == DateTimeKind::Utc ? *this : DateTime(ticks_ - UtcOffset().ticks(), DateTimeKind::Utc);
+}
+
+DateTime DateTime::ToLocal() const {
+    return kind_ == DateTimeKind::Local ? *this : DateTime(ticks_ + UtcOffset().ticks(), DateTimeKind::Local);
 }
 
 UtcTime DateTime::ToUtcTime() const {

@@ -29,6 +29,10 @@ public:
     /// The same reading for `<chrono>`'s calendar and for formatting, whatever the kind.
     UtcTime ToUtcTime() const;
 
+    // Through the device's time zone. Each takes a date of no stated kind for one of the other kind.
+    DateTime ToUtc() const;
+    DateTime ToLocal() const;
+
     DateTime AddSeconds(double seconds) const { return *this + Duration::FromSeconds(seconds); }
 
     constexpr DateTime operator+(Duration span) const { return DateTime(ticks_ + span.ticks(), kind_); }

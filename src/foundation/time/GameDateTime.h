@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/time/DateTime.h"
+#include "host/core/Lifetime.h"
 
 namespace Corvantine::Time {
 
@@ -20,7 +21,7 @@ public:
     virtual void Invalidate() = 0;
 };
 
-class GameDateTime final : public IGameDateTime {
+class GameDateTime final : public Tracked, public IGameDateTime {
 public:
     DateTime NowUtc() const override;
 

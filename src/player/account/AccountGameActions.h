@@ -15,7 +15,9 @@ public:
     const std::string playerName;
 
     AccountGameAction(LoginPtr loginNode, OtherAccountResultNode accountNode, std::string playerName)
-        : loginNode(std::move(loginNode)), accountNode(std::move(accountNode)), playerName(std::move(playerName)) {}
+        : loginNode(std::move(loginNode)),
+          accountNode(std::move(accountNode)),
+          playerName(std::move(playerName)) {}
 
     void Start(IServiceLocator&) override { End(); }
 

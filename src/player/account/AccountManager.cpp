@@ -22,14 +22,16 @@ Ref<LocalUser> AccountManager::localUser() const {
     return localUser_.get();
 }
 
-void AccountManager::TryGetAccount(const std::string& analyticsId, AccountCallback onSuccess, ErrorCallback onError) {
+void AccountManager::TryGetAccount(const std::string& analyticsId, AccountCallback onSuccess,
+                                   ErrorCallback onError) {
     const auto onUser = [this, onSuccess](bool isSandbox, const std::shared_ptr<LocalUser>& user) {
         OnAccountArrived(isSandbox, user, onSuccess);
     };
     userManager_->GetOrCreateUser(analyticsId, WhileAlive(onUser), std::move(onError));
 }
 
-void AccountManager::OnAccountArrived(bool isSandbox, std::shared_ptr<LocalUser> user, const AccountCallback& onSuccess) {
+void AccountManager::OnAccountArrived(bool isSandbox, std::shared_ptr<LocalUser> user,
+                                      const AccountCallback& onSuccess) {
     localUser_ = user;
     Prefs::SetLastUserId(user->userId);
 
@@ -49,8 +51,9 @@ Ref<ISocialPlatformManager> AccountManager::FindSocialPlatform(SocialPlatform pl
 }
 
 bool AccountManager::isAccountBackedUp() const {
-    return localUser_ &&
-           std::ranges::any_of(socialPlatforms_, [this](const auto& platform) { return platform->IsLinked(*localUser_); });
+    return localUser_ && std::ranges::any_of(socialPlatforms_, [this](const auto& platform) {
+               return platform->IsLinked(*localUser_);
+           });
 }
 
 bool AccountManager::IsAuthenticating() const {

@@ -18,7 +18,8 @@ public:
                    SocialPlatformManagers socialPlatforms, Ref<IGameActionQueue> gameActionQueue);
 
     Ref<LocalUser> localUser() const override;
-    void TryGetAccount(const std::string& analyticsId, AccountCallback onSuccess, ErrorCallback onError) override;
+    void TryGetAccount(const std::string& analyticsId, AccountCallback onSuccess,
+                       ErrorCallback onError) override;
 
     const SocialPlatformManagers& socialPlatforms() const override { return socialPlatforms_; }
     Ref<ISocialPlatformManager> FindSocialPlatform(SocialPlatform platform) const override;
@@ -56,7 +57,8 @@ private:
     void ValidateAccount(const LoginPtr& login, bool isUserInitiated);
     template <class Action>
     std::shared_ptr<AccountGameAction> FindChoice(const std::vector<LoginPtr>& logins,
-                                                  bool (AccountManager::*callsForIt)(const LoginPtr&) const) const;
+                                                  bool (AccountManager::*callsForIt)(const LoginPtr&)
+                                                      const) const;
     void TryAutoLinkAccount(const LoginPtr& login);
     void LinkAccount(const LoginPtr& login, Callback onSuccess, ErrorCallback onError);
     void OnLinkAccount(const LoginPtr& login, const std::string& error, const Callback& onSuccess,

@@ -64,7 +64,8 @@ void AccountManager::SwitchToOtherAccount(const LoginPtr& login, Callback onSucc
 }
 
 void AccountManager::TryStoreAccountAuthAndLogout(const LoginPtr& login) {
-    Ask(*accountService_, *login, &IAccountService::StoreAccountAuthGoogle, &IAccountService::StoreAccountAuthApple);
+    Ask(*accountService_, *login, &IAccountService::StoreAccountAuthGoogle,
+        &IAccountService::StoreAccountAuthApple);
     TryLogout(login->socialPlatform());
 }
 
@@ -75,8 +76,10 @@ void AccountManager::OnAuthentication(bool success, const LoginPtr& login) {
     if (IsAuthenticatedAndLinked(login->socialPlatform())) return;
 
     platformsFindingLinkedAccount_.insert(login->socialPlatform());
-    Ask(*accountService_, *login, &IAccountService::FindGoogleLinkedAccount, &IAccountService::FindAppleLinkedAccount,
-        WhileAlive([this, login](const OtherAccountResultNode& account) { OnLinkedAccountFound(login, account); }));
+    Ask(*accountService_, *login, &IAccountService::FindGoogleLinkedAccount,
+        &IAccountService::FindAppleLinkedAccount,
+        WhileAlive(
+            [this, login](const OtherAccountResultNode& account) { OnLinkedAccountFound(login, account); }));
 }
 
 void AccountManager::OnLinkedAccountFound(const LoginPtr& login, const OtherAccountResultNode& account) {
@@ -91,9 +94,9 @@ void AccountManager::OnLinkedAccountFound(const LoginPtr& login, const OtherAcco
 
 void AccountManager::OnLogout(SocialPlatform platform) {
     processedLogins_.erase(platform);
-    const auto last = std::find_if(loginNodes_.rbegin(), loginNodes_.rend(), [&](const VerifiedLogin& verified) {
-        return verified.login->socialPlatform() == platform;
-    });
+    const auto last = std::find_if(
+        loginNodes_.rbegin(), loginNodes_.rend(),
+        [&](const VerifiedLogin& verified) { return verified.login->socialPlatform() == platform; });
     if (last != loginNodes_.rend()) loginNodes_.erase(last.base() - 1);
 }
 
@@ -117,8 +120,9 @@ void AccountManager::ValidateAccount(const LoginPtr& login, bool isUserInitiated
         std::erase(logins, nullptr);
     }
 
-    for (const auto& choice : {FindChoice<SwitchAccountGameAction>(logins, &AccountManager::IsLinkedToOtherAccount),
-                               FindChoice<NewGameMenuGameAction>(logins, &AccountManager::IsLinkedToOtherIdentity)}) {
+    for (const auto& choice :
+         {FindChoice<SwitchAccountGameAction>(logins, &AccountManager::IsLinkedToOtherAccount),
+          FindChoice<NewGameMenuGameAction>(logins, &AccountManager::IsLinkedToOtherIdentity)}) {
         if (choice && (isUserInitiated || !IsProcessed(*choice->loginNode))) {
             return gameActionQueue_->EnqueueGameAction(choice);
         }
@@ -170,7 +174,8 @@ bool AccountManager::IsAuthenticatedAndLinked(SocialPlatform platform) const {
 bool AccountManager::IsLinkedToOtherIdentity(const LoginPtr& login) const {
     const Ref<ISocialPlatformManager> manager = FindSocialPlatform(login->socialPlatform());
     const LoginPtr current = manager ? manager->loginNode() : nullptr;
-    return current && manager->IsLinked(*localUser_) && current->platformId() != manager->GetPlatformId(*localUser_);
+    return current && manager->IsLinked(*localUser_) &&
+           current->platformId() != manager->GetPlatformId(*localUser_);
 }
 
 void AccountManager::TryLogout(SocialPlatform platform) const {

@@ -25,7 +25,8 @@ public:
 
     /// Empty until `TryGetAccount` has succeeded.
     virtual Ref<LocalUser> localUser() const = 0;
-    virtual void TryGetAccount(const std::string& analyticsId, AccountCallback onSuccess, ErrorCallback onError) = 0;
+    virtual void TryGetAccount(const std::string& analyticsId, AccountCallback onSuccess,
+                               ErrorCallback onError) = 0;
 
     virtual const SocialPlatformManagers& socialPlatforms() const = 0;
     virtual Ref<ISocialPlatformManager> FindSocialPlatform(SocialPlatform platform) const = 0;

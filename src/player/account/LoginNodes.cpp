@@ -7,5 +7,9 @@ void GooglePlayLoginNode::Describe(TypeBuilder<GooglePlayLoginNode>& type) {
 }
 
 void GameCenterLoginNode::Describe(TypeBuilder<GameCenterLoginNode>& type) {
-    type.Field("appleId", &GameCenterLoginNode::appleId).Field("publicKeyUrl", &GameCenterLoginNode::publicKeyUrl).Field("salt", &GameCenterLoginNode::salt).Field("signature", &GameCenterLoginNode::signature).Field("timestamp", &GameCenterLoginNode::timestamp);
+    type.Field("appleId", &GameCenterLoginNode::appleId)
+        .Field("publicKeyUrl", &GameCenterLoginNode::publicKeyUrl)
+        .Field("salt", &GameCenterLoginNode::salt)
+        .Field("signature", &GameCenterLoginNode::signature)
+        .Field("timestamp", &GameCenterLoginNode::timestamp);
 }

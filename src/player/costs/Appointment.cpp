@@ -26,12 +26,14 @@ std::optional<DateTime> Appointment::GetCompleteTime() const {
     return startTime.AddSeconds(duration);
 }
 
-std::optional<CashCostDescription> Appointment::GetSkipCost(DateTime now, const AppointmentCostDescription& prices) const {
+std::optional<CashCostDescription> Appointment::GetSkipCost(DateTime now,
+                                                            const AppointmentCostDescription& prices) const {
     if (IsCompleted(now)) return std::nullopt;
     return prices.GetCost(GetTimeLeft(now));
 }
 
-std::optional<DeductedCosts> Appointment::TryBuySkip(LocalUser& user, DateTime now, const AppointmentCostDescription& prices) {
+std::optional<DeductedCosts> Appointment::TryBuySkip(LocalUser& user, DateTime now,
+                                                     const AppointmentCostDescription& prices) {
     if (skipped || IsCompleted(now)) return std::nullopt;
     std::optional<DeductedCosts> paid = GetSkipCost(now, prices)->TryDeduct(user);
     skipped = paid.has_value();
@@ -50,7 +52,8 @@ bool Appointment::TrySkipWithAd(DateTime now, const AppointmentCostDescription& 
 
 std::shared_ptr<INode> Appointment::ToNode() const {
     auto node = std::make_shared<AppointmentNode>();
-    AppointmentNodeExtensions::Start(*node, HasStarted() ? startTime : Corvantine::Time::TimeUtils::EPOCH, duration);
+    AppointmentNodeExtensions::Start(*node, HasStarted() ? startTime : Corvantine::Time::TimeUtils::EPOCH,
+                                     duration);
     node->skipped = skipped;
     return node;
 }
@@ -63,5 +66,6 @@ void Appointment::FromNode(const INode& node) {
 }
 
 const AppointmentCostDescription& Appointment::GamePrices() {
-    return *DescriptionDatabase::instance()->FindDescription<AppointmentCostDescription>(ItemIdConstants::APPOINTMENT_COST_ID);
+    return *DescriptionDatabase::instance()->FindDescription<AppointmentCostDescription>(
+        ItemIdConstants::APPOINTMENT_COST_ID);
 }

@@ -27,7 +27,9 @@ public:
     void Restart(DateTime now, float progress);
 
     bool HasStarted() const { return startTime > Corvantine::Time::TimeUtils::EPOCH; }
-    bool IsCompleted(DateTime now) const { return HasStarted() && (skipped || GetElapsedTime(now) >= duration); }
+    bool IsCompleted(DateTime now) const {
+        return HasStarted() && (skipped || GetElapsedTime(now) >= duration);
+    }
     bool IsActive(DateTime now) const { return HasStarted() && !IsCompleted(now); }
 
     double GetElapsedTime(DateTime now) const { return HasStarted() ? (now - startTime).seconds() : 0; }
@@ -39,8 +41,10 @@ public:
     void ForceSkip() { skipped = true; }
 
     /// None once completed.
-    std::optional<CashCostDescription> GetSkipCost(DateTime now, const AppointmentCostDescription& prices = GamePrices()) const;
-    std::optional<DeductedCosts> TryBuySkip(LocalUser& user, DateTime now, const AppointmentCostDescription& prices = GamePrices());
+    std::optional<CashCostDescription> GetSkipCost(
+        DateTime now, const AppointmentCostDescription& prices = GamePrices()) const;
+    std::optional<DeductedCosts> TryBuySkip(LocalUser& user, DateTime now,
+                                            const AppointmentCostDescription& prices = GamePrices());
 
     bool CanSkipWithAd(DateTime now, const AppointmentCostDescription& prices = GamePrices()) const;
     bool TrySkipWithAd(DateTime now, const AppointmentCostDescription& prices);

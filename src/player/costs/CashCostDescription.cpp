@@ -13,11 +13,13 @@
 namespace {
 
 Ref<ItemDescription> PromoWallet() {
-    return DescriptionDatabase::instance()->FindDescription<ItemDescription>(ItemIdConstants::PROMO_CASH_CURRENCY_ID);
+    return DescriptionDatabase::instance()->FindDescription<ItemDescription>(
+        ItemIdConstants::PROMO_CASH_CURRENCY_ID);
 }
 
 Ref<ItemDescription> PaidWallet() {
-    return DescriptionDatabase::instance()->FindDescription<ItemDescription>(ItemIdConstants::PAID_CASH_CURRENCY_ID);
+    return DescriptionDatabase::instance()->FindDescription<ItemDescription>(
+        ItemIdConstants::PAID_CASH_CURRENCY_ID);
 }
 
 /// Each wallet's share of `amount`, leaving out a wallet that pays nothing. None when they hold too little.
@@ -46,7 +48,8 @@ int CashCostDescription::GetOwnedCount(const LocalUser& user) const {
 
 bool CashCostDescription::TryReserve(CostLedger& ledger) const {
     const auto shares = Split(count, [&](const ItemDescription& wallet) { return ledger.CountOf(wallet); });
-    return shares && std::ranges::all_of(*shares, [&](const auto& share) { return share.TryReserve(ledger); });
+    return shares &&
+           std::ranges::all_of(*shares, [&](const auto& share) { return share.TryReserve(ledger); });
 }
 
 std::optional<DeductedCosts> CashCostDescription::TryDeduct(LocalUser& user) const {
@@ -57,7 +60,8 @@ std::optional<DeductedCosts> CashCostDescription::TryDeduct(LocalUser& user) con
 
 bool CashCostDescription::TryDeduct(LocalUserNode& record) const {
     using namespace LocalUserNodeExtensions;
-    const auto shares = Split(count, [&](const ItemDescription& wallet) { return GetItemCount(record, wallet); });
+    const auto shares =
+        Split(count, [&](const ItemDescription& wallet) { return GetItemCount(record, wallet); });
     if (!shares) return false;
     // Not as a resource cost would: a wallet's node stays in the record at 0.
     for (const ResourceCostDescription& share : *shares) {

@@ -85,7 +85,9 @@ struct ResourceCostDescription final : CostDescription, IItemsDeductible {
     bool IsSameType(const CostDescription& other) const override;
     std::unique_ptr<CostDescription> Clone() const override;
     void Add(const CostDescription& other) override { count += other.GetCount(); }
-    std::vector<Ref<ItemDescription>> GetDeductibleItems() const override { return {resourceItemDescription}; }
+    std::vector<Ref<ItemDescription>> GetDeductibleItems() const override {
+        return {resourceItemDescription};
+    }
 
     int count;
     Ref<ItemDescription> resourceItemDescription;

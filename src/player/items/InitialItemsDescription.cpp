@@ -7,7 +7,8 @@
 #include "player/record/ItemNodeExtensions.h"
 
 void ItemReferenceDescription::Describe(TypeBuilder<ItemReferenceDescription>& type) {
-    type.Base<IItemReferenceDescription>().Field("itemDescription", &ItemReferenceDescription::itemDescription_);
+    type.Base<IItemReferenceDescription>().Field("itemDescription",
+                                                 &ItemReferenceDescription::itemDescription_);
 }
 
 std::shared_ptr<ItemNode> ItemReferenceDescription::CreateItemNode(IdPoolInt32& uidPool) const {
@@ -31,7 +32,8 @@ void RandomItemsReferenceDescription::Describe(TypeBuilder<RandomItemsReferenceD
         .Field("count", &RandomItemsReferenceDescription::count);
 }
 
-std::vector<std::shared_ptr<ItemNode>> RandomItemsReferenceDescription::CreateItemNodes(IdPoolInt32& uidPool) const {
+std::vector<std::shared_ptr<ItemNode>> RandomItemsReferenceDescription::CreateItemNodes(
+    IdPoolInt32& uidPool) const {
     std::vector<std::shared_ptr<ItemNode>> nodes;
     std::vector<Ref<ItemDescription>> left = itemDescriptions;
     while (std::ssize(nodes) < count && !left.empty()) {
@@ -60,7 +62,8 @@ std::vector<std::shared_ptr<ItemNode>> InitialItemsDescription::CreateItemNodes(
 void InitialItemsDescription::Check() const {
     IdPoolInt32 uidPool(0);
     for (const auto& reference : initialItems) {
-        if (!reference || !reference->itemDescription()) throw ArgumentException("an entry names no itemDescription");
+        if (!reference || !reference->itemDescription())
+            throw ArgumentException("an entry names no itemDescription");
         reference->CreateItemNode(uidPool);
     }
 }

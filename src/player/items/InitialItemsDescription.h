@@ -21,7 +21,8 @@ class ItemReferenceDescription : public IItemReferenceDescription {
 public:
     static void Describe(TypeBuilder<ItemReferenceDescription>& type);
 
-    explicit ItemReferenceDescription(Ref<ItemDescription> itemDescription = {}) : itemDescription_(itemDescription) {}
+    explicit ItemReferenceDescription(Ref<ItemDescription> itemDescription = {})
+        : itemDescription_(itemDescription) {}
 
     const Ref<ItemDescription>& itemDescription() const override { return itemDescription_; }
     std::shared_ptr<ItemNode> CreateItemNode(IdPoolInt32& uidPool) const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "host/core/Exceptions.h"
 #include "host/core/TypeBuilder.h"
 #include "host/scene/SceneObject.h"
 #include "player/items/BaseItem.h"
@@ -50,7 +51,8 @@ Ref<SceneObject> ItemDescription::CreateSpriteIcon(SceneObject& spriteIconContai
     return ShowIcon(FindComponentDescription<SpriteIconComponentDescription>(), spriteIconContainer);
 }
 
-Ref<SceneObject> ItemDescription::CreateIcon(SceneObject& iconContainer, SceneObject& spriteIconContainer) const {
+Ref<SceneObject> ItemDescription::CreateIcon(SceneObject& iconContainer,
+                                             SceneObject& spriteIconContainer) const {
     const Ref<SceneObject> spriteIcon = CreateSpriteIcon(spriteIconContainer);
     (spriteIcon ? iconContainer : spriteIconContainer).SetActive(false);
     return spriteIcon ? spriteIcon : CreateIcon(iconContainer);
@@ -91,7 +93,8 @@ void ItemDescription::Check() const {
 void ItemDescription::RequireLimitedStack() const {
     const auto* const stack = FindComponentDescription<StackableComponentDescription>();
     if (!stack || stack->maxCount <= 0) {
-        throw ArgumentException("this item needs a StackableComponentDescription with a maxCount to fill up to");
+        throw ArgumentException(
+            "this item needs a StackableComponentDescription with a maxCount to fill up to");
     }
 }
 

@@ -44,7 +44,8 @@ public:
     /// The first of that kind, and with that id if one is given; or null.
     template <class T>
     const T* FindComponentDescription(std::optional<int> id = {}) const {
-        return FirstOfType<const T>(componentDescriptions, [id](const T& found) { return !id || found.id == *id; });
+        return FirstOfType<const T>(componentDescriptions,
+                                    [id](const T& found) { return !id || found.id == *id; });
     }
 
     template <class T>

@@ -62,7 +62,8 @@ void LocalUser::AddItem(std::shared_ptr<BaseItem> item) {
 }
 
 std::shared_ptr<BaseItem> LocalUser::AddItem(const ItemNode& node) {
-    std::shared_ptr<BaseItem> item = FirstOf(AddItem(RequireDescription(node.id), ItemNodeExtensions::GetCount(node)));
+    std::shared_ptr<BaseItem> item =
+        FirstOf(AddItem(RequireDescription(node.id), ItemNodeExtensions::GetCount(node)));
     if (item && !item->stackableComponent()) item->ReadItemNode(node);
     return item;
 }

@@ -66,7 +66,8 @@ public:
         return FirstOf(FindItems<T>(predicate));
     }
 
-    template <class TDescription, std::predicate<const TDescription&> Predicate = bool (*)(const TDescription&)>
+    template <class TDescription,
+              std::predicate<const TDescription&> Predicate = bool (*)(const TDescription&)>
     Items FindItemsByDescriptionType(Predicate predicate = Any<TDescription>) const {
         return FindItems<BaseItem>([&](const BaseItem& item) {
             const auto* const description = dynamic_cast<const TDescription*>(&item.itemDescription());

@@ -18,7 +18,8 @@ struct RechargeableComponentDescription final : ItemComponentDescription {
 
 class RechargeableComponent final : public ItemComponent {
 public:
-    explicit RechargeableComponent(const RechargeableComponentDescription& description) : description_(description) {}
+    explicit RechargeableComponent(const RechargeableComponentDescription& description)
+        : description_(description) {}
 
     /// The wait for the next unit.
     Appointment appointment;

@@ -17,7 +17,8 @@ std::unique_ptr<ItemComponent> StackableComponentDescription::CreateItemComponen
 }
 
 int StackableComponentDescription::Clamp(std::int64_t count) const {
-    return static_cast<int>(std::clamp<std::int64_t>(count, 0, maxCount > 0 ? maxCount : std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(count, 0, maxCount > 0 ? maxCount : std::numeric_limits<int>::max()));
 }
 
 void StackableComponent::SetCount(std::int64_t count) {

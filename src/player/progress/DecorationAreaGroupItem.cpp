@@ -30,6 +30,7 @@ Ref<DecorationAreaItemDescription> DecorationAreaGroupItem::GetNextAreaDescripti
     return {};
 }
 
-std::shared_ptr<DecorationAreaItem> DecorationAreaGroupItem::FindArea(const DecorationAreaItemDescription& area) const {
+std::shared_ptr<DecorationAreaItem> DecorationAreaGroupItem::FindArea(
+    const DecorationAreaItemDescription& area) const {
     return owner()->FindItem<DecorationAreaItem>(area.Id());
 }

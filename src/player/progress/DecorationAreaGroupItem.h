@@ -8,7 +8,8 @@ struct DecorationAreaGroupItemNode final : ItemNode {};
 /// Works out from the areas that its owner holds where in the sequence they stand.
 class DecorationAreaGroupItem final : public BaseItem {
 public:
-    explicit DecorationAreaGroupItem(const DecorationAreaGroupItemDescription& description) : BaseItem(description) {}
+    explicit DecorationAreaGroupItem(const DecorationAreaGroupItemDescription& description)
+        : BaseItem(description) {}
 
     const DecorationAreaGroupItemDescription& itemDescription() const override {
         return DescriptionAs<DecorationAreaGroupItemDescription>();

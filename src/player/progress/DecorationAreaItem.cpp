@@ -26,12 +26,15 @@ void DecorationAreaTask::FromNode(const INode& node) {
     static_cast<DecorationTaskState&>(*this) = NodeAs<DecorationAreaTaskNode>(node);
 }
 
-DecorationAreaItem::DecorationAreaItem(const DecorationAreaItemDescription& description) : BaseItem(description) {
-    for (const auto& task : description.tasks) tasks_.push_back(std::make_unique<DecorationAreaTask>(*task, *this));
+DecorationAreaItem::DecorationAreaItem(const DecorationAreaItemDescription& description)
+    : BaseItem(description) {
+    for (const auto& task : description.tasks)
+        tasks_.push_back(std::make_unique<DecorationAreaTask>(*task, *this));
 }
 
 DecorationAreaTask* DecorationAreaItem::FindTaskById(int taskId) const {
-    return FirstOfType<DecorationAreaTask>(tasks_, [taskId](const auto& task) { return task.id() == taskId; });
+    return FirstOfType<DecorationAreaTask>(tasks_,
+                                           [taskId](const auto& task) { return task.id() == taskId; });
 }
 
 float DecorationAreaItem::progress() const {
@@ -39,14 +42,16 @@ float DecorationAreaItem::progress() const {
 }
 
 float DecorationAreaItem::seenProgress() const {
-    return ShareOfCountedTasks([](const DecorationAreaTask& task) { return task.isComplete && task.hasCompleteBeenSeen; });
+    return ShareOfCountedTasks(
+        [](const DecorationAreaTask& task) { return task.isComplete && task.hasCompleteBeenSeen; });
 }
 
 std::shared_ptr<ItemNode> DecorationAreaItem::WriteSaveDataImpl() const {
     auto node = std::make_shared<DecorationAreaItemNode>();
     node->isComplete = isComplete;
     node->tasks.emplace();
-    for (const auto& task : tasks_) node->tasks->push_back(std::static_pointer_cast<DecorationAreaTaskNode>(task->ToNode()));
+    for (const auto& task : tasks_)
+        node->tasks->push_back(std::static_pointer_cast<DecorationAreaTaskNode>(task->ToNode()));
     return node;
 }
 
@@ -55,7 +60,8 @@ void DecorationAreaItem::ReadSaveDataImpl(const ItemNode& node) {
     isComplete = area.isComplete;
     // A task that was added after the record was written has no node, and starts fresh.
     for (const auto& task : tasks_) {
-        if (const DecorationAreaTaskNode* const saved = area.FindTaskWithId(task->id())) task->FromNode(*saved);
+        if (const DecorationAreaTaskNode* const saved = area.FindTaskWithId(task->id()))
+            task->FromNode(*saved);
     }
 }
 

@@ -67,7 +67,8 @@ void DecorationAreaItemDescription::Check() const {
 }
 
 void DecorationAreaGroupItemDescription::Describe(TypeBuilder<DecorationAreaGroupItemDescription>& type) {
-    type.Base<ItemDescription>().Field("areaDescriptions", &DecorationAreaGroupItemDescription::areaDescriptions);
+    type.Base<ItemDescription>().Field("areaDescriptions",
+                                       &DecorationAreaGroupItemDescription::areaDescriptions);
 }
 
 std::shared_ptr<BaseItem> DecorationAreaGroupItemDescription::CreateItem() const {

@@ -3,7 +3,8 @@
 namespace DecorationTasksUtils {
 
 std::vector<Ref<DecorationAreaTask>> GetAvailableTask(const DecorationAreaItem& areaItem,
-                                                      const IRequirementContext& requirementContext, std::size_t limit) {
+                                                      const IRequirementContext& requirementContext,
+                                                      std::size_t limit) {
     std::vector<Ref<DecorationAreaTask>> available;
     for (const auto& task : areaItem.tasks()) {
         if (available.size() == limit) break;

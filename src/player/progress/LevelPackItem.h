@@ -50,7 +50,9 @@ class LevelPackItem final : public BaseItem {
 public:
     explicit LevelPackItem(const LevelPackItemDescription& description) : BaseItem(description) {}
 
-    const LevelPackItemDescription& itemDescription() const override { return DescriptionAs<LevelPackItemDescription>(); }
+    const LevelPackItemDescription& itemDescription() const override {
+        return DescriptionAs<LevelPackItemDescription>();
+    }
 
     const std::vector<LevelStatus>& levels() const { return levels_; }
 

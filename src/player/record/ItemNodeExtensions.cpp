@@ -30,11 +30,13 @@ bool IsAtMaxCount(const StackableComponentNode& node, const StackableComponentDe
     return description.IsAtMaxCount(node.count);
 }
 
-void SetCount(StackableComponentNode& node, const StackableComponentDescription& description, std::int64_t count) {
+void SetCount(StackableComponentNode& node, const StackableComponentDescription& description,
+              std::int64_t count) {
     node.count = description.Clamp(count);
 }
 
-void AddCount(StackableComponentNode& node, const StackableComponentDescription& description, std::int64_t change) {
+void AddCount(StackableComponentNode& node, const StackableComponentDescription& description,
+              std::int64_t change) {
     SetCount(node, description, node.count + change);
 }
 

@@ -29,7 +29,9 @@ namespace StackableComponentNodeExtensions {
 bool IsAtMaxCount(const StackableComponentNode& node, const StackableComponentDescription& description);
 
 /// Clamps the count as the live stack does.
-void SetCount(StackableComponentNode& node, const StackableComponentDescription& description, std::int64_t count);
-void AddCount(StackableComponentNode& node, const StackableComponentDescription& description, std::int64_t change);
+void SetCount(StackableComponentNode& node, const StackableComponentDescription& description,
+              std::int64_t count);
+void AddCount(StackableComponentNode& node, const StackableComponentDescription& description,
+              std::int64_t change);
 
 } // namespace StackableComponentNodeExtensions

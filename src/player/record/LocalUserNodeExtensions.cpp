@@ -43,8 +43,8 @@ int GetItemCount(const LocalUserNode& record, const ItemDescription& description
     return stack ? stack->count : static_cast<int>(FindItems(record, description.Id()).size());
 }
 
-std::vector<ItemNode*> AddItem(LocalUserNode& record, const ItemDescription& description, IdPoolInt32& uidPool,
-                               int count) {
+std::vector<ItemNode*> AddItem(LocalUserNode& record, const ItemDescription& description,
+                               IdPoolInt32& uidPool, int count) {
     const auto* const stack = description.FindComponentDescription<StackableComponentDescription>();
     if (ItemNode* const held = stack ? FindItem(record, description.Id()) : nullptr) {
         AddCount(RequireStack(*held), *stack, count);
@@ -79,7 +79,8 @@ ItemNode& FindOrCreateItem(LocalUserNode& record, const ItemDescription& descrip
 
 bool TryRemoveItem(LocalUserNode& record, const ItemDescription& description, int removeCount) {
     const std::vector<ItemNode*> held = FindItems(record, description.Id());
-    if (const auto* const stackDescription = description.FindComponentDescription<StackableComponentDescription>()) {
+    if (const auto* const stackDescription =
+            description.FindComponentDescription<StackableComponentDescription>()) {
         auto* const stack = held.empty() ? nullptr : FindComponent<StackableComponentNode>(*held.front());
         if (!stack || stack->count < removeCount) return false;
         AddCount(*stack, *stackDescription, -std::int64_t{removeCount});
@@ -93,7 +94,8 @@ bool TryRemoveItem(LocalUserNode& record, const ItemDescription& description, in
 
 void RemoveItem(LocalUserNode& record, const ItemNode& node) {
     if (!record.items) return;
-    const auto found = std::ranges::find_if(*record.items, [&](const auto& held) { return held.get() == &node; });
+    const auto found =
+        std::ranges::find_if(*record.items, [&](const auto& held) { return held.get() == &node; });
     if (found != record.items->end()) record.items->erase(found);
 }
 
@@ -117,11 +119,13 @@ void DeductItemCost(LocalUserNode& record, const ItemDescription& description) {
     if (const CostsDescription* const costs = description.GetCosts()) DeductCosts(record, *costs);
 }
 
-void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<Reward>> rewards, IdPoolInt32& uidPool) {
+void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<Reward>> rewards,
+                IdPoolInt32& uidPool) {
     for (const auto& reward : rewards) reward->Apply(record, uidPool);
 }
 
-void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<RewardNode>> rewards, IdPoolInt32& uidPool) {
+void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<RewardNode>> rewards,
+                IdPoolInt32& uidPool) {
     for (const auto& node : rewards) {
         if (const auto* const resource = dynamic_cast<const ResourceRewardNode*>(node.get())) {
             ResourceReward(*resource).Apply(record, uidPool);
@@ -130,12 +134,14 @@ void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<RewardNod
 }
 
 std::vector<std::shared_ptr<ItemNode>> AddRewardsToUserNode(LocalUserNode& record, const LocalUser& user,
-                                                            const RewardsDescription& rewards, IdPoolInt32& uidPool) {
+                                                            const RewardsDescription& rewards,
+                                                            IdPoolInt32& uidPool) {
     std::vector<std::shared_ptr<ItemNode>> nodes;
     for (const auto& reward : rewards.CreateRewards(user)) {
         const auto* const resource = dynamic_cast<const ResourceReward*>(reward.get());
         if (!resource) continue;
-        for (const auto& item : resource->CreateItems()) AddItem(record, nodes.emplace_back(item->WriteItemNode(uidPool)));
+        for (const auto& item : resource->CreateItems())
+            AddItem(record, nodes.emplace_back(item->WriteItemNode(uidPool)));
     }
     return nodes;
 }

@@ -51,8 +51,8 @@ T* FindItemComponent(const LocalUserNode& record, int itemDescriptionId) {
 int GetItemCount(const LocalUserNode& record, const ItemDescription& description);
 
 /// Gives the nodes that were made or raised.
-std::vector<ItemNode*> AddItem(LocalUserNode& record, const ItemDescription& description, IdPoolInt32& uidPool,
-                               int count);
+std::vector<ItemNode*> AddItem(LocalUserNode& record, const ItemDescription& description,
+                               IdPoolInt32& uidPool, int count);
 
 /// A stack joins the one that the record holds, if it holds one.
 void AddItem(LocalUserNode& record, std::shared_ptr<ItemNode> node);
@@ -86,11 +86,14 @@ void RemoveItems(LocalUserNode& record, Predicate predicate) {
 void DeductCosts(LocalUserNode& record, const CostsDescription& costs);
 void DeductItemCost(LocalUserNode& record, const ItemDescription& description);
 
-void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<Reward>> rewards, IdPoolInt32& uidPool);
-void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<RewardNode>> rewards, IdPoolInt32& uidPool);
+void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<Reward>> rewards,
+                IdPoolInt32& uidPool);
+void AddRewards(LocalUserNode& record, std::span<const std::shared_ptr<RewardNode>> rewards,
+                IdPoolInt32& uidPool);
 
 /// Rolls the rewards for the live user but adds them to the record alone. Gives the rewarded items' nodes.
 std::vector<std::shared_ptr<ItemNode>> AddRewardsToUserNode(LocalUserNode& record, const LocalUser& user,
-                                                            const RewardsDescription& rewards, IdPoolInt32& uidPool);
+                                                            const RewardsDescription& rewards,
+                                                            IdPoolInt32& uidPool);
 
 } // namespace LocalUserNodeExtensions

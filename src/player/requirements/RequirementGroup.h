@@ -28,8 +28,9 @@ template <class T>
 bool IsSatisfied(const IRequirementContext& context, RequirementGroupType type,
                  const std::vector<std::shared_ptr<T>>& requirements) {
     const auto holds = [&](const auto& requirement) { return requirement->IsSatisfied(context); };
-    return type == RequirementGroupType::Or && !requirements.empty() ? std::ranges::any_of(requirements, holds)
-                                                                     : std::ranges::all_of(requirements, holds);
+    return type == RequirementGroupType::Or && !requirements.empty()
+               ? std::ranges::any_of(requirements, holds)
+               : std::ranges::all_of(requirements, holds);
 }
 
 } // namespace RequirementsHelper

@@ -27,7 +27,9 @@ void DecorationTaskCompletedRequirement::Check() const {
 }
 
 void LevelCompletedRequirement::Describe(TypeBuilder<LevelCompletedRequirement>& type) {
-    type.Base<Requirement>().Field("levelDescription", &LevelCompletedRequirement::levelDescription).Field("isCompleted", &LevelCompletedRequirement::isCompleted);
+    type.Base<Requirement>()
+        .Field("levelDescription", &LevelCompletedRequirement::levelDescription)
+        .Field("isCompleted", &LevelCompletedRequirement::isCompleted);
 }
 
 bool LevelCompletedRequirement::IsSatisfied(const IRequirementContext& context) const {
@@ -39,7 +41,9 @@ void LevelCompletedRequirement::Check() const {
 }
 
 void LevelActiveRequirement::Describe(TypeBuilder<LevelActiveRequirement>& type) {
-    type.Base<Requirement>().Field("levelDescription", &LevelActiveRequirement::levelDescription).Field("isActive", &LevelActiveRequirement::isActive);
+    type.Base<Requirement>()
+        .Field("levelDescription", &LevelActiveRequirement::levelDescription)
+        .Field("isActive", &LevelActiveRequirement::isActive);
 }
 
 bool LevelActiveRequirement::IsSatisfied(const IRequirementContext& context) const {
@@ -51,7 +55,9 @@ void LevelActiveRequirement::Check() const {
 }
 
 void TutorialCompletedRequirement::Describe(TypeBuilder<TutorialCompletedRequirement>& type) {
-    type.Base<Requirement>().Field("tutorialDescription", &TutorialCompletedRequirement::tutorialDescription).Field("isCompleted", &TutorialCompletedRequirement::isCompleted);
+    type.Base<Requirement>()
+        .Field("tutorialDescription", &TutorialCompletedRequirement::tutorialDescription)
+        .Field("isCompleted", &TutorialCompletedRequirement::isCompleted);
 }
 
 bool TutorialCompletedRequirement::IsSatisfied(const IRequirementContext& context) const {
@@ -63,7 +69,9 @@ void TutorialCompletedRequirement::Check() const {
 }
 
 void ViewActiveRequirement::Describe(TypeBuilder<ViewActiveRequirement>& type) {
-    type.Base<Requirement>().Field("viewPrefabReference", &ViewActiveRequirement::viewPrefabReference).Field("isActive", &ViewActiveRequirement::isActive);
+    type.Base<Requirement>()
+        .Field("viewPrefabReference", &ViewActiveRequirement::viewPrefabReference)
+        .Field("isActive", &ViewActiveRequirement::isActive);
 }
 
 bool ViewActiveRequirement::IsSatisfied(const IRequirementContext& context) const {

@@ -112,6 +112,7 @@ void BucketRewardsItem::ReadSaveDataImpl(const ItemNode& node) {
 
 BucketRewardsEntry& BucketRewardsItem::EntryOf(int id) {
     const BucketRewardsEntryDescription* const description = itemDescription().GetRewardsEntryById(id);
-    if (!description) throw ArgumentException(itemDescription().path() + " has no entry " + std::to_string(id) + ".");
+    if (!description)
+        throw ArgumentException(itemDescription().path() + " has no entry " + std::to_string(id) + ".");
     return rewardsEntries_.try_emplace(id, *description).first->second;
 }

@@ -44,7 +44,8 @@ struct BucketRewardsItemNode final : ItemNode {
 
 /// How often one entry has been looted since the last reset.
 struct BucketRewardsEntry final : INodeSerializable {
-    explicit BucketRewardsEntry(const BucketRewardsEntryDescription& description) : description(description) {}
+    explicit BucketRewardsEntry(const BucketRewardsEntryDescription& description)
+        : description(description) {}
 
     int id() const { return description.id; }
     bool IsEmpty() const { return count >= description.weight; }
@@ -79,7 +80,8 @@ public:
     /// Throws for an id that the bucket does not have.
     void LootRewardsEntry(int rewardsEntryId);
 
-    /// Loots one of the entries left, by weight; the caller grants its rewards. Null when none has any weight.
+    /// Loots one of the entries left, by weight; the caller grants its rewards. Null when none has any
+    /// weight.
     const BucketRewardsEntryDescription* PickNextRewardsEntry();
 
 private:

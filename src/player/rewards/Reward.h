@@ -29,7 +29,8 @@ public:
     virtual Ref<SceneObject> CreateIcon(SceneObject& iconParent, SceneObject& spriteIconParent) const;
 
 protected:
-    Reward(Ref<ItemDescription> itemDescription, int count) : itemDescription(itemDescription), count(count) {}
+    Reward(Ref<ItemDescription> itemDescription, int count)
+        : itemDescription(itemDescription), count(count) {}
 
 private:
     Ref<SceneObject> SetRewardIcon(Ref<SceneObject> icon) const;

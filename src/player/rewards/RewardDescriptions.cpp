@@ -78,7 +78,8 @@ int OwnedResourceRangeRewardDescription::RollCount() const {
     return RollInclusive(min, max);
 }
 
-void WeightedResourceRangeRewardDescription::Describe(TypeBuilder<WeightedResourceRangeRewardDescription>& type) {
+void WeightedResourceRangeRewardDescription::Describe(
+    TypeBuilder<WeightedResourceRangeRewardDescription>& type) {
     using Self = WeightedResourceRangeRewardDescription;
     type.Base<RewardDescription>()
         .Field("min", &Self::min)

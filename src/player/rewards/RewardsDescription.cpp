@@ -15,7 +15,9 @@ Rewards RollFor(const Record& record, const RewardsDescription& list) {
 }
 
 auto IsOfItem(int id) {
-    return [id](const BaseResourceRewardDescription& entry) { return entry.resourceItemDescription->Id() == id; };
+    return [id](const BaseResourceRewardDescription& entry) {
+        return entry.resourceItemDescription->Id() == id;
+    };
 }
 
 } // namespace
@@ -32,7 +34,8 @@ std::vector<const ResourceRangeRewardDescription*> RewardsDescription::resourceR
     return OfType<const ResourceRangeRewardDescription>(rewards);
 }
 
-std::vector<const WeightedResourceRangeRewardDescription*> RewardsDescription::weightedResourceRangeRewards() const {
+std::vector<const WeightedResourceRangeRewardDescription*> RewardsDescription::weightedResourceRangeRewards()
+    const {
     return OfType<const WeightedResourceRangeRewardDescription>(rewards);
 }
 

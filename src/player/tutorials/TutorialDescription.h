@@ -20,7 +20,9 @@ public:
     bool ignoreAutoPlayTutorial = false;
     bool repeatable = false;
 
-    bool AreRequirementsSatisfied(const IRequirementContext& context) const { return requirements.IsSatisfied(context); }
+    bool AreRequirementsSatisfied(const IRequirementContext& context) const {
+        return requirements.IsSatisfied(context);
+    }
     Rewards CreateRewards(const LocalUser& user) const { return rewards.CreateRewards(user); }
 
     void Check() const override;

@@ -16,7 +16,8 @@ public:
 
     virtual ~IUserManager() = default;
 
-    virtual void GetOrCreateUser(const std::string& analyticsId, UserCallback onSuccess, ErrorCallback onError) = 0;
+    virtual void GetOrCreateUser(const std::string& analyticsId, UserCallback onSuccess,
+                                 ErrorCallback onError) = 0;
 
     /// How far the record's descriptions have loaded; 0 before and after that.
     virtual float GetProgress() const = 0;

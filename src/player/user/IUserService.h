@@ -25,7 +25,8 @@ public:
     virtual ~IUserService() = default;
 
     virtual void GetOrCreateUser(const std::string& analyticsId, UserCallback callback) = 0;
-    virtual std::unique_ptr<IRequest> GetSocials(std::span<const std::string> userIds, SocialsCallback callback) = 0;
+    virtual std::unique_ptr<IRequest> GetSocials(std::span<const std::string> userIds,
+                                                 SocialsCallback callback) = 0;
     virtual void FindSocialByFriendCode(const std::string& friendCode, SocialsCallback callback) = 0;
 };
 

@@ -4,7 +4,8 @@
 
 std::shared_ptr<LocalUser> LocalUserFactory::CreateUser(const LocalUserNode& localUserNode,
                                                         Ref<IValidationService> validationService) {
-    auto user = std::make_shared<LocalUser>(serviceLocator_->GetService<IDescriptionDatabase>(), validationService);
+    auto user =
+        std::make_shared<LocalUser>(serviceLocator_->GetService<IDescriptionDatabase>(), validationService);
     user->FromNode(localUserNode);
     return user;
 }

@@ -16,14 +16,16 @@ constexpr double SecondsPerFrame = 0.1;
 LocalUserPreloader::LocalUserPreloader(const LocalUserNode& userNode, ICoroutineManager& coroutineManager,
                                        Ref<IDescriptionDatabase> descriptionDatabase)
     : descriptionDatabase_(descriptionDatabase) {
-    for (const ItemNode* const item : OfType<const ItemNode>(NodesOf(userNode.items))) loadingDescriptionIds_.insert(item->id);
+    for (const ItemNode* const item : OfType<const ItemNode>(NodesOf(userNode.items)))
+        loadingDescriptionIds_.insert(item->id);
     initialDescriptionCount_ = loadingDescriptionIds_.size();
     if (!IsDone()) coroutineManager.StartCoroutine(Preload());
 }
 
 float LocalUserPreloader::GetProgress() const {
     if (IsDone()) return 1;
-    return 1 - static_cast<float>(loadingDescriptionIds_.size()) / static_cast<float>(initialDescriptionCount_);
+    return 1 -
+           static_cast<float>(loadingDescriptionIds_.size()) / static_cast<float>(initialDescriptionCount_);
 }
 
 Routine LocalUserPreloader::Preload() {

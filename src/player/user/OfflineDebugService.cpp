@@ -23,7 +23,8 @@ void OfflineDebugService::AddItems(const Items& items) {
 }
 
 void OfflineDebugService::SetItemCount(const ItemDescription& description, int count) {
-    const ItemNode& item = LocalUserNodeExtensions::FindOrCreateItem(record(), description, userService_->uidPool());
+    const ItemNode& item =
+        LocalUserNodeExtensions::FindOrCreateItem(record(), description, userService_->uidPool());
     auto* const stack = ItemNodeExtensions::FindComponent<StackableComponentNode>(item);
     const auto* const limits = description.FindComponentDescription<StackableComponentDescription>();
     if (stack && limits) StackableComponentNodeExtensions::SetCount(*stack, *limits, count);
@@ -68,6 +69,7 @@ LocalUserNode& OfflineDebugService::record() const {
 void OfflineDebugService::MarkComplete(const DecorationAreaTaskDescription& task) {
     const auto area = descriptionDatabase_->FindDescription<DecorationAreaItemDescription>(
         [&](const DecorationAreaItemDescription& candidate) { return candidate.HasTask(task); });
-    auto* const saved = area ? LocalUserNodeExtensions::FindItem<DecorationAreaItemNode>(record(), area->Id()) : nullptr;
+    auto* const saved =
+        area ? LocalUserNodeExtensions::FindItem<DecorationAreaItemNode>(record(), area->Id()) : nullptr;
     if (saved) FindOrAddNodeById(saved->tasks, task.Id()).isComplete = true;
 }

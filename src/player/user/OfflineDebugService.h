@@ -8,9 +8,11 @@ struct LocalUserNode;
 
 class OfflineDebugService final : public Tracked, public IDebugService {
 public:
-    OfflineDebugService(Ref<IValidationService> validationService, Ref<IDescriptionDatabase> descriptionDatabase,
-                        Ref<OfflineUserService> userService)
-        : validationService_(validationService), descriptionDatabase_(descriptionDatabase), userService_(userService) {}
+    OfflineDebugService(Ref<IValidationService> validationService,
+                        Ref<IDescriptionDatabase> descriptionDatabase, Ref<OfflineUserService> userService)
+        : validationService_(validationService),
+          descriptionDatabase_(descriptionDatabase),
+          userService_(userService) {}
 
     void AddItem(const BaseItem& item) override;
     void AddItem(const ItemDescription& description, int count) override;

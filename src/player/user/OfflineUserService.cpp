@@ -45,7 +45,8 @@ Task<> OfflineUserService::AnswerWithUser(UserCallback callback) {
             const Task<> reset = ReplaceUnusableUser();
             co_await reset;
         }
-        for (const ItemNode* const item : OfType<const ItemNode>(NodesOf(localUserNode_->items))) uidPool_.RegisterId(item->uid);
+        for (const ItemNode* const item : OfType<const ItemNode>(NodesOf(localUserNode_->items)))
+            uidPool_.RegisterId(item->uid);
         result.userNode = localUserNode_;
     } catch (...) {
         Log::Failure("OfflineUserService.GetOrCreateUser", std::current_exception());

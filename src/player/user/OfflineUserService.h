@@ -33,12 +33,13 @@ public:
     Task<> ResetUser() override;
     Task<> ReplaceUnusableUser() override;
 
-    /// Asks for a save. However many ask while one is under way, exactly one more follows. A save that fails is
-    /// logged, and its changes go out with the next.
+    /// Asks for a save. However many ask while one is under way, exactly one more follows. A save that fails
+    /// is logged, and its changes go out with the next.
     void Flush();
 
     // With no server, the other players are made up, and take a moment to answer.
-    std::unique_ptr<IRequest> GetSocials(std::span<const std::string> userIds, SocialsCallback callback) override;
+    std::unique_ptr<IRequest> GetSocials(std::span<const std::string> userIds,
+                                         SocialsCallback callback) override;
     void FindSocialByFriendCode(const std::string& friendCode, SocialsCallback callback) override;
 
 private:

@@ -34,7 +34,8 @@ std::string Pick(const std::vector<std::string>& names, RandomGenerator& random)
 
 } // namespace
 
-std::unique_ptr<IRequest> OfflineUserService::GetSocials(std::span<const std::string> userIds, SocialsCallback callback) {
+std::unique_ptr<IRequest> OfflineUserService::GetSocials(std::span<const std::string> userIds,
+                                                         SocialsCallback callback) {
     SocialsResultNode result;
     result.socials.emplace();
     for (const std::string& id : userIds) {
@@ -42,13 +43,15 @@ std::unique_ptr<IRequest> OfflineUserService::GetSocials(std::span<const std::st
         result.socials->push_back(CreateBot(number ? *number : Random::Get().RangeInt(0, 65535)));
     }
     const float delay = Random::Get().RangeFloat(0.5f, 3);
-    return std::make_unique<OfflineRequest>(coroutineManager_->StartCoroutine(AnswerAfter(delay, result, callback)));
+    return std::make_unique<OfflineRequest>(
+        coroutineManager_->StartCoroutine(AnswerAfter(delay, result, callback)));
 }
 
 void OfflineUserService::FindSocialByFriendCode(const std::string& friendCode, SocialsCallback callback) {
     SocialsResultNode result;
     result.socials.emplace();
-    if (ParseInt(friendCode).value_or(1) % 2 == 0) result.socials->push_back(CreateBot(std::hash<std::string>()(friendCode)));
+    if (ParseInt(friendCode).value_or(1) % 2 == 0)
+        result.socials->push_back(CreateBot(std::hash<std::string>()(friendCode)));
     coroutineManager_->StartCoroutine(AnswerAfter(Random::Get().RangeFloat(0.5f, 1.5f), result, callback));
 }
 

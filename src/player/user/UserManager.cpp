@@ -5,25 +5,29 @@
 #include "host/core/Log.h"
 #include "shell/settings/Prefs.h"
 
-void UserManager::GetOrCreateUser(const std::string& analyticsId, UserCallback onSuccess, ErrorCallback onError) {
-    userService_->GetOrCreateUser(analyticsId, [self = Ref(this), onSuccess, onError](const UserResultNode& result) {
-        if (self) self->OnUserResult(result, onSuccess, onError);
-    });
+void UserManager::GetOrCreateUser(const std::string& analyticsId, UserCallback onSuccess,
+                                  ErrorCallback onError) {
+    userService_->GetOrCreateUser(analyticsId,
+                                  [self = Ref(this), onSuccess, onError](const UserResultNode& result) {
+                                      if (self) self->OnUserResult(result, onSuccess, onError);
+                                  });
 }
 
 float UserManager::GetProgress() const {
     return localUserPreloader_ ? localUserPreloader_->GetProgress() : 0;
 }
 
-void UserManager::OnUserResult(const UserResultNode& result, const UserCallback& onSuccess, const ErrorCallback& onError) {
+void UserManager::OnUserResult(const UserResultNode& result, const UserCallback& onSuccess,
+                               const ErrorCallback& onError) {
     if (result.error == ServerErrors::SESSION_MISSING || result.error == ServerErrors::USER_MISSING) {
         Prefs::TryDeleteSessionToken();
         return onError(*result.error);
     }
     if (!result.userNode) return onError(LoadError);
 
-    localUserPreloader_ = std::make_unique<LocalUserPreloader>(*result.userNode, *serviceLocator_->GetService<ICoroutineManager>(),
-                                                               serviceLocator_->GetService<IDescriptionDatabase>());
+    localUserPreloader_ = std::make_unique<LocalUserPreloader>(
+        *result.userNode, *serviceLocator_->GetService<ICoroutineManager>(),
+        serviceLocator_->GetService<IDescriptionDatabase>());
     const auto deliver = [this, result, onSuccess, onError] { Deliver(result, onSuccess, onError); };
     if (localUserPreloader_->IsDone()) return deliver();
     localUserPreloader_->PreloadCompleteEvent.Subscribe(this, deliver);

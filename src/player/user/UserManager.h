@@ -15,11 +15,13 @@ public:
           validationService_(validationService),
           serviceLocator_(&serviceLocator) {}
 
-    void GetOrCreateUser(const std::string& analyticsId, UserCallback onSuccess, ErrorCallback onError) override;
+    void GetOrCreateUser(const std::string& analyticsId, UserCallback onSuccess,
+                         ErrorCallback onError) override;
     float GetProgress() const override;
 
 private:
-    void OnUserResult(const UserResultNode& result, const UserCallback& onSuccess, const ErrorCallback& onError);
+    void OnUserResult(const UserResultNode& result, const UserCallback& onSuccess,
+                      const ErrorCallback& onError);
     Task<> Deliver(UserResultNode result, UserCallback onSuccess, ErrorCallback onError);
     Task<std::shared_ptr<LocalUser>> CreateLocalUser(std::shared_ptr<LocalUserNode> userNode);
 

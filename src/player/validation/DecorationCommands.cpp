@@ -38,15 +38,16 @@ void SetTaskCustomizationValidationCommand::Run(const DecorationAreaTaskDescript
 }
 
 void SetTaskCustomizationValidationCommand::Change(DecorationTaskState& task) const {
-    task.customizationId = customizationDescription_ ? std::optional(customizationDescription_->Id()) : std::nullopt;
+    task.customizationId =
+        customizationDescription_ ? std::optional(customizationDescription_->Id()) : std::nullopt;
 }
 
 const CostsDescription* SetTaskCustomizationValidationCommand::costs() const {
     return customizationDescription_ ? &customizationDescription_->costs : nullptr;
 }
 
-void UnlockAreaValidationCommand::Run(const DecorationAreaItemDescription& areaDescription, const Callback& success,
-                                      const Callback& fail) {
+void UnlockAreaValidationCommand::Run(const DecorationAreaItemDescription& areaDescription,
+                                      const Callback& success, const Callback& fail) {
     areaDescription_ = &areaDescription;
     ValidationCommand::Run(success, fail);
 }
@@ -62,8 +63,8 @@ void UnlockAreaValidationCommand::OfflineValidation() {
     LocalUserNodeExtensions::AddItem(localUserNode(), *areaDescription_, uidPool(), 1);
 }
 
-void CompleteAreaValidationCommand::Run(const DecorationAreaItemDescription& areaDescription, const Callback& success,
-                                        const Callback& fail) {
+void CompleteAreaValidationCommand::Run(const DecorationAreaItemDescription& areaDescription,
+                                        const Callback& success, const Callback& fail) {
     areaDescription_ = &areaDescription;
     ValidationCommand::Run(success, fail);
 }

@@ -6,7 +6,8 @@
 /// Changes one task, perhaps for a price. Fails when the task is in no area that the player holds.
 class TaskValidationCommand : public ValidationCommand {
 protected:
-    void Run(const DecorationAreaTaskDescription& taskDescription, const Callback& success, const Callback& fail);
+    void Run(const DecorationAreaTaskDescription& taskDescription, const Callback& success,
+             const Callback& fail);
 
     const DecorationAreaTaskDescription& taskDescription() const { return *taskDescription_; }
 
@@ -27,7 +28,8 @@ private:
 
 class CompleteTaskValidationCommand final : public TaskValidationCommand {
 public:
-    void Run(const DecorationAreaTaskDescription& task, const Callback& success = {}, const Callback& fail = {}) {
+    void Run(const DecorationAreaTaskDescription& task, const Callback& success = {},
+             const Callback& fail = {}) {
         TaskValidationCommand::Run(task, success, fail);
     }
 
@@ -53,7 +55,8 @@ private:
 
 class MarkTaskCompleteSeenValidationCommand final : public TaskValidationCommand {
 public:
-    void Run(const DecorationAreaTaskDescription& task, const Callback& success = {}, const Callback& fail = {}) {
+    void Run(const DecorationAreaTaskDescription& task, const Callback& success = {},
+             const Callback& fail = {}) {
         TaskValidationCommand::Run(task, success, fail);
     }
 
@@ -64,7 +67,8 @@ private:
 
 class UnlockAreaValidationCommand final : public ValidationCommand {
 public:
-    void Run(const DecorationAreaItemDescription& areaDescription, const Callback& success = {}, const Callback& fail = {});
+    void Run(const DecorationAreaItemDescription& areaDescription, const Callback& success = {},
+             const Callback& fail = {});
 
     /// From the last run that succeeded.
     const std::shared_ptr<DecorationAreaItem>& unlockedArea() const { return unlockedArea_; }
@@ -80,7 +84,8 @@ private:
 /// Completes an area whose counted tasks are all done, and gives its rewards.
 class CompleteAreaValidationCommand final : public ValidationCommand {
 public:
-    void Run(const DecorationAreaItemDescription& areaDescription, const Callback& success = {}, const Callback& fail = {});
+    void Run(const DecorationAreaItemDescription& areaDescription, const Callback& success = {},
+             const Callback& fail = {});
 
     /// From the last run that succeeded.
     const Rewards& rewards() const { return rewards_; }

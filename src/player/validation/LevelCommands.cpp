@@ -7,7 +7,8 @@
 #include "player/items/LocalUser.h"
 #include "player/record/LocalUserNodeExtensions.h"
 
-void LevelValidationCommand::Run(const BaseLevelDescription& levelDescription, const Callback& success, const Callback& fail) {
+void LevelValidationCommand::Run(const BaseLevelDescription& levelDescription, const Callback& success,
+                                 const Callback& fail) {
     levelDescription_ = &levelDescription;
     levelPackItemDescription_ = descriptionDatabase().FindDescription<LevelPackItemDescription>(
         [&](const LevelPackItemDescription& pack) { return pack.HasLevel(levelDescription); });
@@ -26,7 +27,8 @@ void LevelValidationCommand::OfflineValidation() {
 }
 
 LevelPackItemNode* LevelValidationCommand::FindSavedPack() const {
-    return LocalUserNodeExtensions::FindItem<LevelPackItemNode>(localUserNode(), levelPackItemDescription_->Id());
+    return LocalUserNodeExtensions::FindItem<LevelPackItemNode>(localUserNode(),
+                                                                levelPackItemDescription_->Id());
 }
 
 void AttemptLevelValidationCommand::Change(LevelStatus& status) const {

@@ -7,7 +7,8 @@
 /// Changes the status of one level. Fails when the level is in no pack that the player holds.
 class LevelValidationCommand : public ValidationCommand {
 public:
-    void Run(const BaseLevelDescription& levelDescription, const Callback& success = {}, const Callback& fail = {});
+    void Run(const BaseLevelDescription& levelDescription, const Callback& success = {},
+             const Callback& fail = {});
 
 protected:
     const LevelPackItemDescription& levelPackItemDescription() const { return *levelPackItemDescription_; }

@@ -31,7 +31,8 @@ void OfflineValidationService::AddTutorialItem(const ItemDescription& itemDescri
     Flush();
 }
 
-void OfflineValidationService::CompleteTutorial(const TutorialDescription& tutorialDescription, const Rewards& rewards) {
+void OfflineValidationService::CompleteTutorial(const TutorialDescription& tutorialDescription,
+                                                const Rewards& rewards) {
     LocalUserNode& record = *offlineUserService_->localUserNode();
     IdPoolInt32& uidPool = offlineUserService_->uidPool();
     const auto stateDescription = descriptionDatabase_->FindDescription<TutorialStateItemDescription>();

@@ -12,8 +12,9 @@ using JsonSerializationUtils::WriteDateTime;
 using LocalUserNodeExtensions::FindItemComponent;
 using StackableComponentNodeExtensions::IsAtMaxCount;
 
-void RechargeableItemValidationCommand::Run(const RechargeableItemDescription& itemDescription, DateTime timestamp,
-                                            const Callback& success, const Callback& fail) {
+void RechargeableItemValidationCommand::Run(const RechargeableItemDescription& itemDescription,
+                                            DateTime timestamp, const Callback& success,
+                                            const Callback& fail) {
     // As the saved record can hold it, so that both timers are the same: in whole milliseconds, and after the
     // epoch, which stands for "not started".
     timestamp_ = ReadDateTime(std::max<std::int64_t>(WriteDateTime(timestamp), 1));
@@ -25,7 +26,8 @@ RechargeableComponent& RechargeableItemValidationCommand::recharge() const {
 }
 
 AppointmentNode& RechargeableItemValidationCommand::savedAppointment() const {
-    auto& appointment = FindItemComponent<RechargeableComponentNode>(localUserNode(), itemDescription().Id())->appointment;
+    auto& appointment =
+        FindItemComponent<RechargeableComponentNode>(localUserNode(), itemDescription().Id())->appointment;
     if (!appointment) appointment = std::make_shared<AppointmentNode>();
     return *appointment;
 }
@@ -37,7 +39,8 @@ void RechargeableItemValidationCommand::GainLive(int units) {
 
 void RechargeableItemValidationCommand::GainSaved(int units) {
     AddToSaved(units);
-    if (IsAtMaxCount(*savedStack(), stackableDescription())) AppointmentNodeExtensions::Reset(savedAppointment());
+    if (IsAtMaxCount(*savedStack(), stackableDescription()))
+        AppointmentNodeExtensions::Reset(savedAppointment());
 }
 
 bool RechargeableItemValidationCommand::TryChangeStack(StackableComponent& stack) {
@@ -90,8 +93,10 @@ bool DeductRechargeableItemValidationCommand::TryChangeRechargeable(StackableCom
 
 void DeductRechargeableItemValidationCommand::OfflineValidation() {
     AddToSaved(-1);
-    if (!IsAtMaxCount(*savedStack(), stackableDescription()) && !AppointmentNodeExtensions::HasStarted(savedAppointment())) {
-        AppointmentNodeExtensions::Start(savedAppointment(), timestamp(), recharge().description().rechargeDuration);
+    if (!IsAtMaxCount(*savedStack(), stackableDescription()) &&
+        !AppointmentNodeExtensions::HasStarted(savedAppointment())) {
+        AppointmentNodeExtensions::Start(savedAppointment(), timestamp(),
+                                         recharge().description().rechargeDuration);
     }
 }
 

@@ -10,8 +10,8 @@ struct AppointmentNode;
 class RechargeableItemValidationCommand : public StackValidationCommand {
 public:
     /// `timestamp` is the device's time, in UTC.
-    void Run(const RechargeableItemDescription& itemDescription, DateTime timestamp, const Callback& success = {},
-             const Callback& fail = {});
+    void Run(const RechargeableItemDescription& itemDescription, DateTime timestamp,
+             const Callback& success = {}, const Callback& fail = {});
 
 protected:
     DateTime timestamp() const { return timestamp_; }

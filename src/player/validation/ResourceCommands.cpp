@@ -4,7 +4,8 @@
 #include "player/items/StackableComponent.h"
 #include "player/record/LocalUserNodeExtensions.h"
 
-void StackValidationCommand::Run(const ItemDescription& itemDescription, const Callback& success, const Callback& fail) {
+void StackValidationCommand::Run(const ItemDescription& itemDescription, const Callback& success,
+                                 const Callback& fail) {
     itemDescription_ = &itemDescription;
     ValidationCommand::Run(success, fail);
 }
@@ -19,7 +20,8 @@ StackableComponent* StackValidationCommand::liveStack() const {
 }
 
 StackableComponentNode* StackValidationCommand::savedStack() const {
-    return LocalUserNodeExtensions::FindItemComponent<StackableComponentNode>(localUserNode(), itemDescription_->Id());
+    return LocalUserNodeExtensions::FindItemComponent<StackableComponentNode>(localUserNode(),
+                                                                              itemDescription_->Id());
 }
 
 bool StackValidationCommand::TryRefillLive(const CostsDescription& costs) {
@@ -54,8 +56,8 @@ const CostsDescription& RefillResourceItemValidationCommand::refillCosts() const
     return static_cast<const ResourceItemDescription&>(itemDescription()).refillCosts;
 }
 
-void AddResourceItemValidationCommand::Run(const ResourceItemDescription& itemDescription, const Callback& success,
-                                           const Callback& fail, bool forceFlush) {
+void AddResourceItemValidationCommand::Run(const ResourceItemDescription& itemDescription,
+                                           const Callback& success, const Callback& fail, bool forceFlush) {
     itemDescription_ = &itemDescription;
     ValidationCommand::Run(success, fail, forceFlush);
 }

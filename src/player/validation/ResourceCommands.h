@@ -35,7 +35,8 @@ private:
 /// Spends one.
 class UseResourceItemValidationCommand final : public StackValidationCommand {
 public:
-    void Run(const ResourceItemDescription& itemDescription, const Callback& success = {}, const Callback& fail = {}) {
+    void Run(const ResourceItemDescription& itemDescription, const Callback& success = {},
+             const Callback& fail = {}) {
         StackValidationCommand::Run(itemDescription, success, fail);
     }
 
@@ -47,7 +48,8 @@ private:
 /// Buys a full stack, once the last one is gone.
 class RefillResourceItemValidationCommand final : public StackValidationCommand {
 public:
-    void Run(const ResourceItemDescription& itemDescription, const Callback& success = {}, const Callback& fail = {}) {
+    void Run(const ResourceItemDescription& itemDescription, const Callback& success = {},
+             const Callback& fail = {}) {
         StackValidationCommand::Run(itemDescription, success, fail);
     }
 
@@ -65,8 +67,8 @@ public:
     int count = 1;
 
     /// With `forceFlush` it is saved even while a batch is open.
-    void Run(const ResourceItemDescription& itemDescription, const Callback& success = {}, const Callback& fail = {},
-             bool forceFlush = false);
+    void Run(const ResourceItemDescription& itemDescription, const Callback& success = {},
+             const Callback& fail = {}, bool forceFlush = false);
 
 private:
     bool TryChangeModel() override;

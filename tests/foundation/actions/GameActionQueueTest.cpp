@@ -1,7 +1,6 @@
-#include "foundation/actions/GameActionQueue.h"
-
 #include <gtest/gtest.h>
 
+#include "foundation/actions/GameActionQueue.h"
 #include "foundation/services/ServiceLocator.h"
 
 namespace {

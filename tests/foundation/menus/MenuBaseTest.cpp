@@ -1,6 +1,5 @@
 #include "foundation/menus/MenuBase.h"
-
-#include "host/ui/Canvas.h"
+#include "host/ui/canvas/Canvas.h"
 #include "support/FoundationTest.h"
 
 namespace {
@@ -24,7 +23,10 @@ protected:
     std::string States() const {
         std::string states;
         for (const Ref<MenuBase>& menu : menus) {
-            states += !menu ? '-' : !menu->isActiveAndEnabled() ? 'h' : menu == MenuBase::TopMenu() ? 'T' : 's';
+            states += !menu                         ? '-'
+                      : !menu->isActiveAndEnabled() ? 'h'
+                      : menu == MenuBase::TopMenu() ? 'T'
+                                                    : 's';
         }
         return states;
     }
@@ -58,7 +60,8 @@ TEST_F(MenuBaseTest, ASyncedMenuIsDrawnAboveThePreviousOne) {
 components: {RectTransform: , Canvas: , MenuBase: , MenuCanvasSyncer: }
 children: [{name: Inner, active: false, components: {RectTransform: , Canvas: }}]
 )");
-    for (const Ref<Canvas>& canvas : {menu->GetComponent<Canvas>(), menu->Find("Inner")->GetComponent<Canvas>()}) {
+    for (const Ref<Canvas>& canvas :
+         {menu->GetComponent<Canvas>(), menu->Find("Inner")->GetComponent<Canvas>()}) {
         EXPECT_EQ(canvas->sortingOrder(), 15);
         EXPECT_EQ(canvas->planeDistance(), 25);
     }

@@ -1,5 +1,4 @@
 #include "foundation/services/ServiceLocator.h"
-
 #include "foundation/services/ServiceLocatorExtensions.h"
 #include "host/core/TypeBuilder.h"
 #include "support/HostTest.h"
@@ -16,7 +15,9 @@ struct Tide : Tracked, ITide {};
 struct SpringTide : Tide {};
 
 struct Gauge : Component, IServiceConsumer {
-    void AssignServices(IServiceLocator& serviceLocator) override { tide = serviceLocator.GetService<ITide>(); }
+    void AssignServices(IServiceLocator& serviceLocator) override {
+        tide = serviceLocator.GetService<ITide>();
+    }
     void OnCreate() override { EXPECT_TRUE(tide) << "Created before it had its services."; }
 
     Ref<ITide> tide;
@@ -39,8 +40,9 @@ TEST(ServiceLocator, TheEarliestLivingMatchWins) {
     second.reset();
     EXPECT_EQ(locator.GetService<ITide>(), &first);
     EXPECT_FALSE(locator.GetServiceOrDefault<SpringTide>());
-    EXPECT_THAT([&] { locator.GetService<SpringTide>(); },
-                ThrowsMessage<ServiceNotFoundException>("No service was found to match the given type SpringTide"));
+    EXPECT_THAT(
+        [&] { locator.GetService<SpringTide>(); },
+        ThrowsMessage<ServiceNotFoundException>("No service was found to match the given type SpringTide"));
 }
 
 TEST(ServiceLocator, TurnsAwayNullAndRepeatsAndKeepsWhatItIsGiven) {

@@ -83,7 +83,7 @@ std::vector<Strike> PatternOf(const DataNode& layer) {
     const DataNode* const notes = layer.Find("notes");
     if (!notes) return {{0, play.AsText()}};
 
-    const double step = SecondsIn(layer.Require("step"));
+    const double step = WordsOf(notes->AsText()).size() > 1 ? SecondsIn(layer.Require("step")) : 0;
     std::vector<Strike> pattern;
     int index = 0;
     for (std::string chord : WordsOf(notes->AsText())) {

@@ -1,0 +1,7 @@
+#include "home/RegisterTypes.h"
+
+#include "host/core/TypeBuilder.h"
+
+void RegisterHomeTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "host/core/Describe.h"
+
+void RegisterShellTypes(TypeRegistry& types);

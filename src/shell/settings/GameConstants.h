@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+namespace GameConstants {
+
+inline constexpr bool ENABLE_ANALYTICS = true;
+
+inline constexpr std::string_view APP_PACKAGE_NAME = "com.brindlewood.glimmerwharfs";
+
+// Files in the data folder
+inline constexpr std::string_view GAME_SAVE_DATA_STORAGE_KEY = "json_save";
+inline constexpr std::string_view GAME_SAVE_BACKUP_DATA_STORAGE_KEY = "json_save_backup";
+
+// Scenes
+inline constexpr std::string_view APPLICATION_LOADING_SCENE = "ApplicationLoading";
+inline constexpr std::string_view MAIN_MENU_SCENE = "MainMenu";
+inline constexpr std::string_view GAMEPLAY_SCENE = "Gameplay";
+
+// Assets
+inline constexpr std::string_view PROJECT_RELATIVE_RESOURCES_PATH = "Assets/AssetBundles/";
+inline constexpr std::string_view BALANCE_DATA_PATH = "BalanceData/";
+inline constexpr std::string_view DESCRIPTION_LINKER_PATH = "BalanceData/DescriptionLinker";
+inline constexpr std::string_view BALANCE_VERSION_DESCRIPTION_FILE = "BalanceVersion";
+
+// The player who has no account on a server
+inline constexpr std::string_view OFFLINE_USER_ID = "PendingNobody";
+inline constexpr std::string_view OFFLINE_FRIEND_CODE = "123456789";
+
+inline constexpr std::string_view CONNECTIVITY_ERROR = "Cannot connect to destination host";
+
+/// Without one there is no sign-in.
+inline constexpr std::string_view GOOGLE_PLAY_GAMES_SERVER_CLIENT_ID = "";
+
+// For the tools that publish a build; the game reads none of these.
+inline constexpr bool ENABLE_BALANCE_DATA_SERVER_EXPORT = false;
+inline constexpr int DEV_BALANCE_VERSION = -1;
+inline constexpr std::string_view ITUNE_APP_ID = "";
+inline constexpr std::string_view CDN_BASE_URL = "";
+
+} // namespace GameConstants
