@@ -31,6 +31,9 @@ public:
     /// The scene asset that this was loaded from, if any.
     const Ref<const Asset>& source() const { return top_->source(); }
 
+    /// Lets an `OnDestroy` tell that its whole scene is going: for another one, or because the app quits.
+    bool isUnloading() const { return top_->isDying_; }
+
 private:
     friend class SceneObject;
     friend class World;
