@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
 #include "gameplay/effects/RewardletTarget.h"
 #include "host/animation/tweens/Tween.h"
 #include "host/core/TypeBuilder.h"
