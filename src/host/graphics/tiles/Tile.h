@@ -15,7 +15,7 @@ public:
 };
 
 /// The characters in which content draws tile maps. A dot, which is always an empty cell, is not listed.
-class TileLegend final : public Asset {
+class TileLegend : public Asset {
 public:
     static constexpr char Empty = '.';
 

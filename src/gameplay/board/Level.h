@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <ranges>
+
+#include "gameplay/board/TiledObject.h"
+
+class LevelDescription;
+
+/// The board in the scene. Its tile map holds the playing field inside a ring of walls, one cell thick; a
+/// second map holds the pickups that lie under the blocks.
+class Level final : public TiledObject {
+public:
+    static void Describe(TypeBuilder<Level>& type);
+
+    Ref<const LevelDescription> description;
+    Ref<Tilemap> pickupTilemap;
+    Ref<TilemapRenderer> pickupTilemapRenderer;
+
+    // The ring's lower-left and upper-right cells.
+    Cell minPos() const { return minPos_.value(); }
+    Cell maxPos() const { return maxPos_.value(); }
+
+    Vec2 minWorldPosition() const { return tilemap->CellCenterToWorld(minPos()); }
+
+    /// False on the ring.
+    bool IsWithinBounds(Cell cell) const;
+
+    // The ring's columns and rows are among these.
+    auto XPositions() const { return std::views::iota(minPos().x, maxPos().x + 1); }
+    auto YPositions() const { return std::views::iota(minPos().y, maxPos().y + 1); }
+
+    /// The cells inside the ring.
+    CellBounds field() const { return {minPos() + 1, maxPos()}; }
+
+private:
+    void OnCreate() override;
+    void FindMinMaxCellPositions();
+
+    std::optional<Cell> minPos_;
+    std::optional<Cell> maxPos_;
+};
