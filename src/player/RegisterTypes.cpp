@@ -14,6 +14,8 @@
 #include "player/rewards/BucketRewardsItem.h"
 #include "player/rewards/ResourceReward.h"
 #include "player/tutorials/TutorialStateItem.h"
+#include "player/views/DecorationAreaView.h"
+#include "player/views/DecorationTaskComponent.h"
 #include "player/views/RewardIcon.h"
 
 void RegisterPlayerTypes(TypeRegistry& types) {
@@ -40,5 +42,6 @@ void RegisterPlayerTypes(TypeRegistry& types) {
               SwitchAccountResultNode, OtherAccountResultNode>();
 
     // Views
+    types.Add<DecorationAreaView, DecorationTaskComponent, DecorationCustomizationComponent>();
     types.Add<RewardIcon>();
 }
