@@ -53,7 +53,8 @@ void Play(const Arguments& arguments, HostOptions game) {
                               .folders = arguments.dataFolder.empty()
                                              ? DesktopFiles::FoldersOfUser(ProgramName)
                                              : DesktopFiles::FoldersIn(arguments.dataFolder)});
-    game.seed = std::random_device()();
+    std::random_device entropy;
+    game.seed = std::uniform_int_distribution<std::uint64_t>()(entropy);
     Host host(platform, game);
     StartGame();
     if (const Ref<Sprite> icon = AssetLibrary::Get().BuiltIn<Sprite>("Art/Icon"))

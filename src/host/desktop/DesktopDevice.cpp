@@ -70,7 +70,8 @@ std::string Language() {
 } // namespace
 
 DesktopDevice::DesktopDevice(const MonitorFacts& monitor)
-    : facts_{.deviceClass = DeviceClass::Desktop,
+    : facts_{.platform = RuntimePlatform::Linux,
+             .deviceClass = DeviceClass::Desktop,
              .model = FirstLineOf("/sys/class/dmi/id/product_name"),
              .manufacturer = FirstLineOf("/sys/class/dmi/id/sys_vendor"),
              .operatingSystem = OperatingSystem(),

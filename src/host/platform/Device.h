@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "host/core/Enum.h"
 #include "host/core/Math.h"
+
+enum class RuntimePlatform { Unknown, Linux, Android, IOS, AppleTV };
+ENUM_NAMES(RuntimePlatform, Unknown, Linux, Android, IOS, AppleTV)
 
 enum class DeviceClass { Unknown, Handheld, Console, Desktop };
 
@@ -15,6 +19,7 @@ struct MonitorFacts {
 
 /// Facts about the machine. One that cannot be found out is empty or 0.
 struct DeviceFacts {
+    RuntimePlatform platform = RuntimePlatform::Unknown;
     DeviceClass deviceClass = DeviceClass::Unknown;
     std::string model;
     std::string manufacturer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace GameConstants {
@@ -31,6 +32,13 @@ inline constexpr std::string_view CONNECTIVITY_ERROR = "Cannot connect to destin
 
 /// Without one there is no sign-in.
 inline constexpr std::string_view GOOGLE_PLAY_GAMES_SERVER_CLIENT_ID = "";
+
+// Settings of the build (cmake/BuildSettings.cmake), empty by default. An environment variable of the
+// setting's name goes before it. Keys and tokens are never to be logged.
+std::string GOOGLE_PUBSUB_ANALYTICS_END_POINT_URL();
+std::string GOOGLE_PUBSUB_ANALYTICS_API_KEY();
+std::string ATTRIBUTION_APP_TOKEN();
+std::string ATTRIBUTION_EVENT_TOKEN(std::string_view eventName);
 
 // For the tools that publish a build; the game reads none of these.
 inline constexpr bool ENABLE_BALANCE_DATA_SERVER_EXPORT = false;

@@ -19,7 +19,8 @@ struct ScriptedDevice final : Device {
     const DeviceFacts& facts() const override { return givenFacts; }
     bool HasNetwork() const override { return isOnline; }
 
-    DeviceFacts givenFacts{.deviceClass = DeviceClass::Desktop,
+    DeviceFacts givenFacts{.platform = RuntimePlatform::Linux,
+                           .deviceClass = DeviceClass::Desktop,
                            .model = "Playtest",
                            .manufacturer = "Workshop",
                            .operatingSystem = "Linux",
