@@ -8,6 +8,12 @@ class ICoroutineManager;
 class IServiceConsumer;
 class IServiceLocator;
 
+namespace AssetManagement {
+class IAssetManager;
+class IAssetRequest;
+enum class LoadFailedCause;
+} // namespace AssetManagement
+
 namespace Descriptions {
 class Description;
 class IDescriptionDatabase;
@@ -23,6 +29,9 @@ class INodeSerializable;
 using Corvantine::ICoroutineManager;
 using Corvantine::IServiceConsumer;
 using Corvantine::IServiceLocator;
+using Corvantine::AssetManagement::IAssetManager;
+using Corvantine::AssetManagement::IAssetRequest;
+using Corvantine::AssetManagement::LoadFailedCause;
 using Corvantine::Descriptions::Description;
 using Corvantine::Descriptions::IDescriptionDatabase;
 using Corvantine::Serialization::INode;

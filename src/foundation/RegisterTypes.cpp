@@ -7,6 +7,7 @@
 #include "foundation/menus/MenuBase.h"
 #include "foundation/menus/MenuCanvasSyncer.h"
 #include "foundation/menus/UITag.h"
+#include "foundation/assets/AsyncOperationActionBehaviour.h"
 #include "foundation/routines/RuntimeCoroutineManager.h"
 #include "foundation/saves/INode.h"
 #include "host/core/TypeBuilder.h"
@@ -20,6 +21,9 @@ void RegisterFoundationTypes(TypeRegistry& types) {
 
     // Menus
     types.Add<Corvantine::UI::MenuBase, Corvantine::UI::MenuCanvasSyncer, Corvantine::UI::UITag>();
+    // Assets
+    types.Add<Corvantine::AssetManagement::UI::AsyncOperationActionBehaviour,
+              Corvantine::AssetManagement::UI::AsyncOperationActionImageBehaviour>();
 
     // Routines
     types.Add<Corvantine::RuntimeCoroutineManager>();

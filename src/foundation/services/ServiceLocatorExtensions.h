@@ -1,7 +1,10 @@
 #pragma once
 
 #include "foundation/services/IServiceLocator.h"
+#include "host/core/AssetReference.h"
 #include "host/scene/SceneObject.h"
+
+class Template;
 
 /// Cloning that hands out services, so that no consumer is ever enabled without them.
 namespace ServiceLocatorExtensions {
@@ -20,6 +23,11 @@ void ProvideServices(Corvantine::IServiceLocator& serviceLocator, const SceneObj
 /// When a consumer throws, the clone stays as it is: inactive and partly set up.
 Ref<SceneObject> Instantiate(Corvantine::IServiceLocator& serviceLocator, const SceneObject& original,
                              Ref<SceneObject> parent = {}, CloneOptions options = {});
+
+/// Waits for the template, which is released with the clone. Throws `AssetLoadFailedException`.
+Ref<SceneObject> Instantiate(Corvantine::IServiceLocator& serviceLocator,
+                             const AssetReference<Template>& reference, Ref<SceneObject> parent = {},
+                             CloneOptions options = {});
 
 /// Gives the clone's first `TComponent`, if it has one.
 template <class TComponent, class Original>

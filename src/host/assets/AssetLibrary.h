@@ -25,6 +25,10 @@ public:
         return AssetHandle<T>(Load(Origin::Catalog, std::move(key), typeid(T)));
     }
 
+    AssetHandle<Asset> Load(std::string key, const std::type_info& type) {
+        return AssetHandle<Asset>(Load(Origin::Catalog, std::move(key), type));
+    }
+
     template <class T>
     AssetHandle<T> Load(const AssetReference<T>& reference) {
         return Load<T>(reference.path());
