@@ -3,6 +3,9 @@
 #include "player/requirements/RequirementGroup.h"
 #include "player/rewards/RewardsDescription.h"
 
+class ITutorialScript;
+class TutorialManager;
+
 /// When a tutorial may start, and what finishing it gives.
 class TutorialDescription : public Description {
 public:
@@ -24,6 +27,10 @@ public:
         return requirements.IsSatisfied(context);
     }
     Rewards CreateRewards(const LocalUser& user) const { return rewards.CreateRewards(user); }
+
+    /// Sets the tutorial going. One that needs no script finishes it at once, and gives nothing.
+    virtual Ref<ITutorialScript> CreateTutorialScriptManager(TutorialManager& tutorialManager,
+                                                             IServiceLocator& serviceLocator) const = 0;
 
     void Check() const override;
 

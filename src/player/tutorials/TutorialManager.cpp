@@ -1,0 +1,102 @@
+#include "player/tutorials/TutorialManager.h"
+
+#include <algorithm>
+
+#include "foundation/actions/IGameActionQueue.h"
+#include "foundation/descriptions/IDescriptionDatabase.h"
+#include "player/items/LocalUser.h"
+#include "player/tutorials/ITutorialScript.h"
+#include "player/tutorials/TutorialDescription.h"
+#include "player/tutorials/TutorialGameAction.h"
+#include "player/tutorials/TutorialStateItem.h"
+#include "player/validation/IValidationService.h"
+
+TutorialManager::TutorialManager(Ref<IValidationService> validationService,
+                                 Ref<IGameActionQueue> gameActionQueue, Ref<IServiceLocator> serviceLocator)
+    : validationService_(validationService),
+      gameActionQueue_(gameActionQueue),
+      serviceLocator_(serviceLocator) {}
+
+void TutorialManager::LoadUser(LocalUser& localUser) {
+    const auto database = serviceLocator_->GetService<IDescriptionDatabase>();
+    localUser_ = &localUser;
+    tutorialState_ = localUser.FindOrCreateItem<TutorialStateItem>(
+        *database->FindDescription<TutorialStateItemDescription>());
+    tutorials_ = database->FindDescriptions<TutorialDescription>();
+}
+
+bool TutorialManager::TryTriggerTutorial(const Context& context) {
+    return std::ranges::any_of(tutorials_, [&](const Ref<TutorialDescription>& tutorial) {
+        return !tutorial->ignoreAutoPlayTutorial && TryTriggerTutorial(tutorial, context);
+    });
+}
+
+bool TutorialManager::TryTriggerTutorial(Ref<const TutorialDescription> tutorial, const Context& context) {
+    if (!CanTutorialBeTriggered(tutorial, context)) return false;
+    QueueTutorial(tutorial, context);
+    return true;
+}
+
+bool TutorialManager::CanTutorialBeTriggered(Ref<const TutorialDescription> tutorial,
+                                             const Context& context) const {
+    if (!tutorial || (HasCompleted(tutorial) && !tutorial->repeatable)) return false;
+
+    // A forced tutorial has no context to pass on, so it leads only to one that asks for nothing.
+    return context ? tutorial->AreRequirementsSatisfied(*context)
+                   : tutorial->requirements.requirements.empty();
+}
+
+bool TutorialManager::HasCompleted(Ref<const TutorialDescription> tutorial) const {
+    return tutorial && tutorialState_ && tutorialState_->IsCompleted(*tutorial);
+}
+
+void TutorialManager::ForceStartTutorial(const TutorialDescription& tutorial) {
+    QueueTutorial(&tutorial, nullptr);
+}
+
+void TutorialManager::InterruptTutorial() {
+    if (currentScript_) currentScript_->Interrupt();
+}
+
+void TutorialManager::QueueTutorial(Ref<const TutorialDescription> tutorial, const Context& context) {
+    if (gameActionQueue_->HasGameAction<TutorialGameAction>()) return;
+
+    auto action = std::make_shared<TutorialGameAction>();
+    action->StartEvent.Subscribe(this, [this, tutorial, context] { StartTutorial(tutorial, context); });
+    gameActionQueue_->EnqueueGameAction(std::move(action));
+}
+
+void TutorialManager::StartTutorial(Ref<const TutorialDescription> tutorial, const Context& context) {
+    currentContext_ = context;
+    currentTutorial_ = tutorial;
+    validationService_->StartBatch();
+    currentScript_ = tutorial->CreateTutorialScriptManager(*this, *serviceLocator_);
+}
+
+void TutorialManager::FinishTutorial(const TutorialDescription& tutorial,
+                                     const CompletedCallback& onCompleted) {
+    const std::optional<Rewards> rewards = CompleteTutorial(tutorial);
+    validationService_->EndBatch();
+    if (onCompleted) onCompleted(rewards);
+
+    if (const auto action =
+            std::dynamic_pointer_cast<TutorialGameAction>(gameActionQueue_->currentGameAction())) {
+        action->End();
+    }
+    CompletedTutorialEvent.Raise(tutorial);
+
+    if (TryTriggerTutorial(tutorial.nextTutorial, currentContext_)) return;
+    currentContext_ = nullptr;
+    currentTutorial_ = nullptr;
+    currentScript_ = nullptr;
+}
+
+std::optional<Rewards> TutorialManager::CompleteTutorial(const TutorialDescription& tutorial) {
+    if (HasCompleted(&tutorial)) return std::nullopt;
+
+    Rewards rewards = tutorial.CreateRewards(*localUser_);
+    for (const auto& reward : rewards) reward->Apply(*localUser_);
+    validationService_->CompleteTutorial(tutorial, rewards);
+    tutorialState_->Add(tutorial);
+    return rewards;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/Names.h"
+#include "host/core/Event.h"
+#include "player/rewards/Reward.h"
+
+class IGameActionQueue;
+class IRequirementContext;
+class ITutorialScript;
+class IValidationService;
+class TutorialDescription;
+class TutorialStateItem;
+
+/// Decides which tutorial may start, runs it as a game action, and records it when it is done. Saves are held
+/// back in between, so a tutorial that is cut short starts again from its beginning.
+class TutorialManager final : public Tracked {
+public:
+    /// Kept until the tutorial ends, for the one that follows it.
+    using Context = std::shared_ptr<const IRequirementContext>;
+
+    /// Gets no rewards for a tutorial that had been completed before.
+    using CompletedCallback = std::function<void(const std::optional<Rewards>&)>;
+
+    TutorialManager(Ref<IValidationService> validationService, Ref<IGameActionQueue> gameActionQueue,
+                    Ref<IServiceLocator> serviceLocator);
+
+    Event<const TutorialDescription&> CompletedTutorialEvent;
+
+    /// Stays set between a tutorial and the one that it leads to.
+    const Ref<const TutorialDescription>& currentTutorial() const { return currentTutorial_; }
+    bool isShowingTutorial() const { return static_cast<bool>(currentTutorial_); }
+
+    /// To be called whenever a user is ready.
+    void LoadUser(LocalUser& localUser);
+
+    // These two answer whether a tutorial was eligible. While another is queued or running, it is dropped all
+    // the same.
+    bool TryTriggerTutorial(const Context& context);
+    bool TryTriggerTutorial(Ref<const TutorialDescription> tutorial, const Context& context);
+
+    bool CanTutorialBeTriggered(Ref<const TutorialDescription> tutorial, const Context& context) const;
+    bool HasCompleted(Ref<const TutorialDescription> tutorial) const;
+
+    void ForceStartTutorial(const TutorialDescription& tutorial);
+    void InterruptTutorial();
+
+    /// For a script that has come to its end.
+    void FinishTutorial(const TutorialDescription& tutorial, const CompletedCallback& onCompleted = {});
+
+private:
+    void QueueTutorial(Ref<const TutorialDescription> tutorial, const Context& context);
+    void StartTutorial(Ref<const TutorialDescription> tutorial, const Context& context);
+    std::optional<Rewards> CompleteTutorial(const TutorialDescription& tutorial);
+
+    Ref<IValidationService> validationService_;
+    Ref<IGameActionQueue> gameActionQueue_;
+    Ref<IServiceLocator> serviceLocator_;
+
+    Ref<LocalUser> localUser_;
+    std::shared_ptr<TutorialStateItem> tutorialState_;
+    std::vector<Ref<TutorialDescription>> tutorials_;
+
+    Ref<const TutorialDescription> currentTutorial_;
+    Context currentContext_;
+    Ref<ITutorialScript> currentScript_;
+};
