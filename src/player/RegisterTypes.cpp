@@ -17,6 +17,7 @@
 #include "player/views/DecorationAreaView.h"
 #include "player/views/DecorationTaskComponent.h"
 #include "player/views/RewardIcon.h"
+#include "player/views/UserView.h"
 
 void RegisterPlayerTypes(TypeRegistry& types) {
     // Balance data
@@ -44,4 +45,7 @@ void RegisterPlayerTypes(TypeRegistry& types) {
     // Views
     types.Add<DecorationAreaView, DecorationTaskComponent, DecorationCustomizationComponent>();
     types.Add<RewardIcon>();
+
+    // The player's own view
+    types.Add<UserView>();
 }
