@@ -19,6 +19,10 @@ class Description;
 class IDescriptionDatabase;
 } // namespace Descriptions
 
+namespace I18n {
+class ILocalization;
+} // namespace I18n
+
 namespace Serialization {
 class INode;
 class INodeSerializable;
@@ -34,5 +38,6 @@ using Corvantine::AssetManagement::IAssetRequest;
 using Corvantine::AssetManagement::LoadFailedCause;
 using Corvantine::Descriptions::Description;
 using Corvantine::Descriptions::IDescriptionDatabase;
+using Corvantine::I18n::ILocalization;
 using Corvantine::Serialization::INode;
 using Corvantine::Serialization::INodeSerializable;

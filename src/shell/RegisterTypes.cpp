@@ -12,12 +12,30 @@
 #include "shell/views/AnimatorViewClosingBehaviour.h"
 #include "shell/views/QuitAppView.h"
 #include "shell/views/View.h"
+#include "shell/audio/AudioPlayer.h"
+#include "shell/audio/AudioSourceDescription.h"
+#include "shell/settings/RandomNamesDescription.h"
+#include "shell/tags/TrackedUITag.h"
+#include "shell/widgets/CutoutMaskedImage.h"
+#include "shell/widgets/FormatLabel.h"
+#include "shell/widgets/ParticleSequence.h"
+#include "shell/widgets/ProgressBar.h"
+#include "shell/widgets/RevealText.h"
+#include "shell/widgets/StretchToFillScreen.h"
+#include "shell/widgets/ToggleButton.h"
+#include "shell/widgets/UITagPath.h"
 
 void RegisterShellTypes(TypeRegistry& types) {
+    // Audio
+    types.Add<AudioPlayer, AudioSourceDescription>();
+
     // Settings
     types.Add<RandomNamesDescription>();
 
     // Views, scenes and menus
     types.Add<View, AnimatorViewClosingBehaviour, QuitAppView, SceneController, LoadingView,
               ChangeSceneOverlay, FixedMenu, UICamera2, CanvasCameraFinder, UILayer, MenuTab>();
+    // Widgets
+    types.Add<ProgressBar, RevealText, ButtonState, ToggleButton, FormatLabel, ParticleSequence>();
+    types.Add<CutoutMaskedImage, StretchToFillScreen, TrackedUITag, UITagPath, CurvedUITagPath>();
 }

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "pack/NameCheck.h"
 #include "pack/Pack.h"
 #include "playtest/platform/ScriptedPlatform.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(arguments, argc, argv);
 
+    options.rules.push_back(CheckNames);
     try {
         ScriptedPlatform platform;
         const Host host(platform, GameHostOptions());

@@ -14,9 +14,7 @@ void RewardIcon::Describe(TypeBuilder<RewardIcon>& type) {
 
 void RewardIcon::Initialize(Ref<ItemDescription> item, int count) {
     itemDescription = item;
-    if (canHideCount && ComparisonUtils::Compare(count, hideValue, comparisonType)) {
-        countLabel->object().SetActive(false);
-    } else {
-        countLabel->SetText(std::to_string(count));
-    }
+    const bool isHidden = canHideCount && ComparisonUtils::Compare(count, hideValue, comparisonType);
+    if (canHideCount) countLabel->object().SetActive(!isHidden);
+    if (!isHidden) countLabel->SetText(std::to_string(count));
 }
