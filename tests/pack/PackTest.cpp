@@ -116,7 +116,7 @@ TEST_F(PackTest, OutputRepeatsExactlyAndOnlyWhatChangedIsWritten) {
 
     Ship({{"Media/Star.svg", Svg(R"(width="5" height="5")")}});
     EXPECT_EQ(assets().Load<Sprite>("Media/Star").result()->pixelSize(), Vec2(5));
-    EXPECT_THAT(Snapshot(packOptions.cache), SizeIs(2));
+    EXPECT_THAT(Snapshot(packOptions.cache), SizeIs(cached.size() + 1));
 }
 
 TEST_F(PackTest, TheGameAddsAssetsAndRulesOfItsOwn) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "host/core/Exceptions.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +18,7 @@ Bytes ReadFile(const fs::path& file) {
 void WriteIfChanged(const fs::path& file, BytesView bytes) {
     if (fs::exists(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes) return;
     fs::create_directories(file.parent_path());
-    const fs::path draft = file.string() + ".draft";
+    const fs::path draft = file.string() + ".draft" + std::to_string(gettid());
     std::ofstream stream(draft, std::ios::binary);
     stream.write(bytes.data(), std::ssize(bytes));
     stream.close();

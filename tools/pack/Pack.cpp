@@ -14,9 +14,6 @@ std::vector<std::string> Pack(const PackOptions& options) {
     for (const auto& rule : options.rules) rule(content, check, mistakes);
 
     const std::vector<std::string> messages = mistakes.messages();
-    if (messages.empty()) {
-        WriteOutput(options.output, content, plan, check);
-        cache.Prune();
-    }
+    if (messages.empty()) WriteOutput(options.output, content, plan, check);
     return messages;
 }

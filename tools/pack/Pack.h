@@ -13,8 +13,10 @@ struct PackOptions {
     /// More folders, whose assets count as the source's own: how tests add theirs to the game's.
     std::vector<std::filesystem::path> additions;
 
-    // These two belong to the packer, which deletes other files in them.
+    /// Belongs to the packer, which deletes other files in it.
     std::filesystem::path output;
+
+    /// Where rendered pictures and sounds are kept between runs.
     std::filesystem::path cache;
 
     /// The game's own steps. Generators add assets to those that were read, which are then loaded, checked

@@ -14,18 +14,9 @@ constexpr int RendererVersion = 1;
 
 Bytes RenderCache::Get(BytesView source, const std::function<Bytes()>& render) {
     const std::string name = fmt::format("{}-{}", HashOf(source), RendererVersion);
-    std::unique_lock lock(mutex_);
-    used_.insert(name);
-    lock.unlock();
     if (std::filesystem::exists(folder_ / name)) return ReadFile(folder_ / name);
 
     Bytes result = render();
-    // Two files may have the same source.
-    lock.lock();
     WriteIfChanged(folder_ / name, result);
     return result;
-}
-
-void RenderCache::Prune() const {
-    RemoveAllBut(folder_, used_);
 }
