@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "host/desktop/CurlHttpClient.h"
+#include "host/desktop/DesktopAttributionService.h"
 #include "host/desktop/DesktopClock.h"
 #include "host/desktop/DesktopDevice.h"
 #include "host/desktop/DesktopFontFinder.h"
@@ -40,6 +41,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
     device = std::make_unique<DesktopDevice>(FirstMonitor());
     preferences = std::make_unique<StoredPreferences>(*files, *clock);
     http = std::make_unique<CurlHttpClient>();
+    attribution = std::make_unique<DesktopAttributionService>();
     fontFinder = std::make_unique<DesktopFontFinder>();
     speaker = std::make_unique<SdlSpeaker>();
     urlOpener = std::make_unique<DesktopUrlOpener>();

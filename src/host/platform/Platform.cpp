@@ -1,5 +1,6 @@
 #include "host/platform/Platform.h"
 
+#include "host/platform/AttributionService.h"
 #include "host/platform/Clock.h"
 #include "host/platform/Device.h"
 #include "host/platform/Display.h"

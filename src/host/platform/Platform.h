@@ -4,6 +4,7 @@
 
 #include "host/core/Ambient.h"
 
+class AttributionService;
 class Clock;
 class Device;
 class Display;
@@ -27,6 +28,7 @@ struct Platform : Ambient<Platform> {
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<AttributionService> attribution;
     std::unique_ptr<FontFinder> fontFinder;
     std::unique_ptr<Display> display;
     std::unique_ptr<InputSource> input;

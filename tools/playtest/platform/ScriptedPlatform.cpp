@@ -4,6 +4,7 @@
 #include "host/desktop/DesktopFiles.h"
 #include "host/desktop/DesktopFontFinder.h"
 #include "host/platform/StoredPreferences.h"
+#include "playtest/platform/ScriptedAttributionService.h"
 #include "playtest/platform/ScriptedDisplay.h"
 
 ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
@@ -20,8 +21,13 @@ ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
     Relaunch();
 }
 
+ScriptedAttributionService& ScriptedPlatform::scriptedAttribution() const {
+    return static_cast<ScriptedAttributionService&>(*attribution);
+}
+
 void ScriptedPlatform::Relaunch() {
     preferences = std::make_unique<StoredPreferences>(*files, *clock);
     http = std::make_unique<CurlHttpClient>();
+    attribution = std::make_unique<ScriptedAttributionService>();
     input = std::make_unique<ScriptedInput>();
 }

@@ -14,6 +14,8 @@
 #include "playtest/platform/ScriptedInput.h"
 #include "playtest/platform/TemporaryFolder.h"
 
+struct ScriptedAttributionService;
+
 /// The same device on every machine.
 struct ScriptedDevice final : Device {
     const DeviceFacts& facts() const override { return givenFacts; }
@@ -67,6 +69,7 @@ public:
     ScriptedInput& scriptedInput() const { return static_cast<ScriptedInput&>(*input); }
     ScriptedDevice& scriptedDevice() const { return static_cast<ScriptedDevice&>(*device); }
     RecordingUrlOpener& recordingUrlOpener() const { return static_cast<RecordingUrlOpener&>(*urlOpener); }
+    ScriptedAttributionService& scriptedAttribution() const;
 
 private:
     std::optional<TemporaryFolder> temporaryFolder_;
