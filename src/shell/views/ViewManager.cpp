@@ -101,6 +101,11 @@ void ViewManager::OnOverlayHidden(View& view) {
 void ViewManager::OnViewDestroyed(Corvantine::UI::MenuBase& view) {
     std::erase_if(allViews, [&](const Ref<View>& each) { return each.get() == &view; });
 
+    if (currentOverlay.get() != &view) return;
+
+    // Its handle still holds, and an overlay that a later handler shows must not wait for it.
+    const Ref<View> going = std::exchange(currentOverlay, nullptr);
+
     // An overlay that closes while another waits for it to hide never says that it is hidden.
-    if (currentOverlay.get() == &view && view.IsClosing() && nextOverlay_) OnOverlayHidden(*currentOverlay);
+    if (view.IsClosing() && nextOverlay_) OnOverlayHidden(*going);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/analytics/ui/UIAnalyticsEventTrigger.h"
+
+class DecorationAreaController;
+
+/// Also reports how far the active area has come.
+class TaskUIAnalyticsEventTrigger final : public UIAnalyticsEventTrigger {
+public:
+    void AssignServices(IServiceLocator& serviceLocator) override;
+
+private:
+    void AddParameters(AnalyticsEvent& event) const override;
+
+    Ref<DecorationAreaController> areaController_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/scenes/SceneController.h"
+
+class DecorationAreaController;
+
+namespace Corvantine {
+class ServiceLocator;
+}
+
+/// Runs the home scene: keeps the decoration controller registered, and answers the back key.
+class MainMenuSceneController final : public SceneController {
+public:
+    static void Describe(TypeBuilder<MainMenuSceneController>& type);
+
+    MainMenuSceneController();
+    ~MainMenuSceneController() override;
+
+    void AssignServices(IServiceLocator& serviceLocator) override;
+
+private:
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    AssetReference<Template> quitAppViewReference_;
+
+    Ref<Corvantine::ServiceLocator> registry_;
+    std::unique_ptr<DecorationAreaController> decorationController_;
+};
