@@ -18,6 +18,8 @@
 #include "player/views/DecorationTaskComponent.h"
 #include "player/views/RewardIcon.h"
 #include "player/views/UserView.h"
+#include "player/views/Tooltip.h"
+#include "player/views/TooltipManager.h"
 
 void RegisterPlayerTypes(TypeRegistry& types) {
     // Balance data
@@ -48,4 +50,7 @@ void RegisterPlayerTypes(TypeRegistry& types) {
 
     // The player's own view
     types.Add<UserView>();
+
+    // Tooltips
+    types.Add<Tooltip, TooltipManager, TooltipClickTrigger>();
 }

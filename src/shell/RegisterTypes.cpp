@@ -24,6 +24,7 @@
 #include "shell/widgets/StretchToFillScreen.h"
 #include "shell/widgets/ToggleButton.h"
 #include "shell/widgets/UITagPath.h"
+#include "shell/messages/GenericMessageView.h"
 
 void RegisterShellTypes(TypeRegistry& types) {
     // Audio
@@ -38,4 +39,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     // Widgets
     types.Add<ProgressBar, RevealText, ButtonState, ToggleButton, FormatLabel, ParticleSequence>();
     types.Add<CutoutMaskedImage, StretchToFillScreen, TrackedUITag, UITagPath, CurvedUITagPath>();
+
+    // Messages
+    types.Add<GenericMessageView>();
 }

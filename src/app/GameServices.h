@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/Names.h"
+#include "foundation/saves/IGameDataStore.h"
+#include "host/core/Ref.h"
+#include "host/core/Task.h"
+
+class AnalyticsSuite;
+class GameActionQueue;
+class GamePerformanceAnalytics;
+class IAccountManager;
+class IAccountService;
+class IUserService;
+class IValidationService;
+class MainController;
+class SceneObject;
+struct LocalUserNode;
+
+namespace Corvantine::Time {
+class IGameDateTime;
+}
+
+/// All that one start of the game builds. It owns each service, and destroys them in the opposite order, so a
+/// restart leaves nothing behind.
+class GameServices final : public Tracked {
+public:
+    explicit GameServices(MainController& mainController);
+    ~GameServices() override;
+
+    /// The order is fixed: a search of the locator finds whichever was registered first.
+    Task<> Build();
+
+    // The launcher's
+    Ref<ICoroutineManager> coroutineManager;
+    Ref<Corvantine::Time::IGameDateTime> gameDateTime;
+    Ref<IAssetManager> assetManager;
+    Ref<AnalyticsSuite> analyticsSuite;
+
+    // Each is empty until `Build` has got that far.
+    Ref<GameActionQueue> gameActionQueue;
+    Ref<IDescriptionDatabase> descriptionDatabase;
+    Ref<ILocalization> localization;
+    Ref<IUserService> userService;
+    Ref<IAccountService> accountService;
+    Ref<IValidationService> validationService;
+    Ref<IAccountManager> accountManager;
+    Ref<GamePerformanceAnalytics> gamePerformanceService;
+
+private:
+    /// Makes a service that the locator does not know of.
+    template <class T, class... Arguments>
+    Ref<T> Make(Arguments&&... arguments);
+
+    template <class T, class... Arguments>
+    Ref<T> MakeAndRegister(Arguments&&... arguments);
+
+    void Register(const Ref<Tracked>& service);
+
+    void BuildSaveStore();
+    Task<> BuildDescriptions();
+    void BuildLocalization();
+    Task<> BuildOfflineServices();
+    void BuildAccount();
+    void BuildCustomServices();
+    void RegisterCommands();
+    void BuildUI();
+
+    MainController& mainController_;
+    std::vector<std::shared_ptr<Tracked>> owned_;
+    std::shared_ptr<Corvantine::Serialization::IGameDataStore<LocalUserNode>> gameDataStore_;
+    std::shared_ptr<IAssetRequest> linkerRequest_;
+    Ref<SceneObject> tooltipManagerObject_;
+};
