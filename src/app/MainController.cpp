@@ -39,6 +39,10 @@ Ref<MainController> MainController::instance() {
     return *liveController;
 }
 
+GameServices& MainController::services() const {
+    return *Ref(services_.get());
+}
+
 GameQuality MainController::GetGameQuality() const {
     return static_cast<GameQuality>(Application::Get().qualityLevel);
 }
@@ -129,8 +133,9 @@ void MainController::OnAccountArrived(bool isSandbox, LocalUser& localUser) {
 
     localUser_ = &localUser;
     game.gameDateTime->SetTimeOffset(localUser.timeOffset);
-    game.analyticsSuite->SetContext(localUser.GetDefaultRequirementContext(),
-                                    game.descriptionDatabase->FindDescription<AnalyticsEventSettingsDescription>());
+    game.analyticsSuite->SetContext(
+        localUser.GetDefaultRequirementContext(),
+        game.descriptionDatabase->FindDescription<AnalyticsEventSettingsDescription>());
     UserReadyEvent.Raise(localUser);
     game.analyticsSuite->Send(AnalyticsEvent(AnalyticsEventName::gameLaunchSuccess));
 

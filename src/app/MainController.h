@@ -37,7 +37,7 @@ public:
     void SetServiceLocator(Corvantine::ServiceLocator& serviceLocator) { serviceLocator_ = &serviceLocator; }
 
     /// Throws before `Initialize` and after `Teardown`.
-    GameServices& services() const { return *Ref(services_.get()); }
+    GameServices& services() const;
 
     /// Empty until the account has arrived.
     const Ref<LocalUser>& localUser() const { return localUser_; }

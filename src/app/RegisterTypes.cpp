@@ -1,8 +1,13 @@
 #include "app/RegisterTypes.h"
 
+#include "app/MainController.h"
+#include "app/launch/AppLauncher.h"
+#include "app/launch/LoadingScreen.h"
+#include "app/menus/SaveDataCorruptionMenu.h"
 #include "foundation/RegisterTypes.h"
 #include "gameplay/RegisterTypes.h"
 #include "home/RegisterTypes.h"
+#include "host/core/TypeBuilder.h"
 #include "player/RegisterTypes.h"
 #include "services/RegisterTypes.h"
 #include "shell/RegisterTypes.h"
@@ -14,4 +19,5 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterServicesTypes(types);
     RegisterGameplayTypes(types);
     RegisterHomeTypes(types);
+    types.Add<AppLauncher, MainController, LoadingScreen, SaveDataCorruptionMenu>();
 }

@@ -1,21 +1,22 @@
 #include "shell/RegisterTypes.h"
 
 #include "host/core/TypeBuilder.h"
+#include "shell/audio/AudioPlayer.h"
+#include "shell/audio/AudioSourceDescription.h"
 #include "shell/menus/FixedMenu.h"
 #include "shell/menus/MenuTab.h"
 #include "shell/menus/UICameras.h"
 #include "shell/menus/UILayer.h"
+#include "shell/messages/GenericMessageView.h"
 #include "shell/scenes/ChangeSceneOverlay.h"
 #include "shell/scenes/LoadingView.h"
 #include "shell/scenes/SceneController.h"
+#include "shell/settings/AppConfigurationDescription.h"
 #include "shell/settings/RandomNamesDescription.h"
+#include "shell/tags/TrackedUITag.h"
 #include "shell/views/AnimatorViewClosingBehaviour.h"
 #include "shell/views/QuitAppView.h"
 #include "shell/views/View.h"
-#include "shell/audio/AudioPlayer.h"
-#include "shell/audio/AudioSourceDescription.h"
-#include "shell/settings/RandomNamesDescription.h"
-#include "shell/tags/TrackedUITag.h"
 #include "shell/widgets/CutoutMaskedImage.h"
 #include "shell/widgets/FormatLabel.h"
 #include "shell/widgets/ParticleSequence.h"
@@ -24,14 +25,13 @@
 #include "shell/widgets/StretchToFillScreen.h"
 #include "shell/widgets/ToggleButton.h"
 #include "shell/widgets/UITagPath.h"
-#include "shell/messages/GenericMessageView.h"
 
 void RegisterShellTypes(TypeRegistry& types) {
     // Audio
     types.Add<AudioPlayer, AudioSourceDescription>();
 
     // Settings
-    types.Add<RandomNamesDescription>();
+    types.Add<RandomNamesDescription, AppConfigurationDescription>();
 
     // Views, scenes and menus
     types.Add<View, AnimatorViewClosingBehaviour, QuitAppView, SceneController, LoadingView,

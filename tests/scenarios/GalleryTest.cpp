@@ -47,9 +47,9 @@ protected:
 } // namespace
 
 TEST_F(Gallery, EveryControlAnswersThePlayerAndEverythingDraws) {
-    const AssetHandle<Scene> load = AssetLibrary::Get().LoadScene("Gallery");
+    const AssetHandle<Scene> load = AssetLibrary::Get().LoadScene("Scenes/Gallery");
     scene = load.WaitForCompletion();
-    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene) << MessageOf(load.failure());
     RunFor(0.5);
 
     std::vector<std::string> clicked;

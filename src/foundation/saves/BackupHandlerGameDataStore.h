@@ -8,7 +8,7 @@ namespace Corvantine::Serialization {
 /// Saves go to the primary store. The backup gets each record that the primary has loaded, and is loaded
 /// instead when the primary cannot be: so it only ever holds a record that is known to read back.
 template <class TData>
-class BackupHandlerGameDataStore final : public IGameDataStore<TData> {
+class BackupHandlerGameDataStore final : public IGameDataStore<TData>, public Tracked {
 public:
     using Store = std::shared_ptr<IGameDataStore<TData>>;
 

@@ -5,7 +5,7 @@
 
 namespace Corvantine::Serialization::Json {
 
-class JsonNodeSerializer final : public INodeSerializer<std::string> {
+class JsonNodeSerializer final : public INodeSerializer<std::string>, public Tracked {
 public:
     explicit JsonNodeSerializer(std::shared_ptr<JsonText::IJsonSerializer> jsonSerializer)
         : jsonSerializer_(std::move(jsonSerializer)) {}

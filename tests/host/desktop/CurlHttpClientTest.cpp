@@ -26,7 +26,9 @@ protected:
 } // namespace
 
 TEST_F(Http, EachMethodCarriesItsHeadersAndAnyBytes) {
-    const Bytes sent("a\0b", 3), answered = Bytes(300'000, '\0') + "end";
+    const Bytes sent("a\0b", 3);
+    Bytes answered(300'000, '\0');
+    answered.append("end");
     server.Serve("/x", {.headers = {{"Stamp", "7"}}, .body = answered});
 
     float progress = 0;

@@ -39,7 +39,8 @@ private:
 } // namespace
 
 TEST_F(DesktopFilesTest, WhatIsCreatedBelongsToTheUserAlone) {
-    const Bytes bytes = Bytes(10'000, '\0') + "end";
+    Bytes bytes(10'000, '\0');
+    bytes.append("end");
     files.Write(save, bytes);
 
     EXPECT_EQ(files.Read(save), bytes);
