@@ -1,8 +1,10 @@
 #include "shell/RegisterTypes.h"
 
 #include "host/core/TypeBuilder.h"
+#include "shell/assets/BalanceVersionDescription.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/AudioSourceDescription.h"
+#include "shell/delivery/AssetPackBundleConfig.h"
 #include "shell/menus/FixedMenu.h"
 #include "shell/menus/MenuTab.h"
 #include "shell/menus/UICameras.h"
@@ -32,6 +34,10 @@ void RegisterShellTypes(TypeRegistry& types) {
 
     // Settings
     types.Add<RandomNamesDescription, AppConfigurationDescription>();
+
+    // Asset updates
+    types.Add<Corvantine::AssetManagement::BalanceVersionDescription,
+              Corvantine::AssetDelivery::AssetPackBundleConfig>();
 
     // Views, scenes and menus
     types.Add<View, AnimatorViewClosingBehaviour, QuitAppView, SceneController, LoadingView,

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "pack/DescriptionLinks.h"
 #include "pack/NameCheck.h"
 #include "pack/Pack.h"
 #include "playtest/platform/ScriptedPlatform.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(arguments, argc, argv);
 
+    options.generators.push_back(WriteDescriptionLinker);
     options.rules.push_back(CheckNames);
     try {
         ScriptedPlatform platform;

@@ -81,6 +81,9 @@ public:
     std::size_t liveHandleCount() const;
     std::size_t loadedAssetCount() const;
 
+    /// Unloads what nothing needs at the end of this frame, as a single-mode scene load does.
+    void RequestUnloadUnused() { isUnloadDue_ = true; }
+
     /// The host calls this after the frame's destruction.
     void UnloadUnusedIfDue();
 

@@ -8,8 +8,16 @@
 void LoadSceneGameAction::Start(IServiceLocator& serviceLocator) {
     serviceLocator_ = &serviceLocator;
     World::Get().SceneLoaded.Subscribe(this, &LoadSceneGameAction::OnSceneLoaded);
-    StartEvent.Raise(
-        serviceLocator.GetService<Corvantine::AssetManagement::IAssetManager>()->LoadSceneAsync(sceneName_));
+    const std::shared_ptr<IAssetRequest> request =
+        serviceLocator.GetService<Corvantine::AssetManagement::IAssetManager>()->LoadSceneAsync(sceneName_);
+    request->Completed.Subscribe(this, [this](IAssetRequest& loaded) {
+        if (loaded.asset()) return;
+        // Nothing else would ever end the action, and the queue would stand still behind it.
+        Log::Error("[LoadSceneGameAction] The scene \"{}\" could not be loaded.", sceneName_);
+        World::Get().SceneLoaded.Unsubscribe(this);
+        EndEvent.Raise(*this);
+    });
+    StartEvent.Raise(request);
 }
 
 void LoadSceneGameAction::OnSceneLoaded(Scene& scene) {
