@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -30,8 +33,62 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// How a byte ends a word: not at all, always, or only when it begins a white-space character.
+enum class ByteClass : std::uint8_t { Word, Punctuation, MaybeWhiteSpace };
+
+constexpr std::array<ByteClass, 256> ByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (int byte = 0; byte < 256; ++byte) {
+        classes[byte] = byte > ' ' && byte <= '~' ? ByteClass::Word : ByteClass::MaybeWhiteSpace;
+    }
+    for (const char c : std::string_view(",}]:\"{["))
+        classes[static_cast<unsigned char>(c)] = ByteClass::Punctuation;
+    return classes;
+}();
+
+ByteClass ClassOf(char c) {
+    return ByteClasses[static_cast<unsigned char>(c)];
+}
+
 bool IsPunctuation(char c) {
-    return c == ',' || c == '}' || c == ']' || c == ':' || c == '"' || c == '{' || c == '[';
+    return ClassOf(c) == ByteClass::Punctuation;
+}
+
+/// Where the first quotation mark or backslash is, or the end. Eight bytes at a time, as strings are most
+/// of a save.
+std::size_t FindQuoteOrBackslash(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    // The high bit of each byte that equals `byte`. A false one can only follow a true one, so the lowest
+    // is right.
+    const auto matches = [](std::uint64_t word, std::uint8_t byte) {
+        const std::uint64_t differences = word ^ (Ones * byte);
+        return (differences - Ones) & ~differences & Highs;
+    };
+    std::size_t position = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; position + 8 <= text.size(); position += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + position, 8);
+            if (const std::uint64_t found = matches(word, '"') | matches(word, '\\'))
+                return position + std::countr_zero(found) / 8;
+        }
+    }
+    while (position < text.size() && text[position] != '"' && text[position] != '\\') ++position;
+    return position;
+}
+
+/// The common case of a number, an integer of up to 18 digits, which cannot overflow; none for the others.
+std::optional<std::int64_t> ParsePlainInteger(std::string_view word) {
+    constexpr std::size_t MostDigits = 18;
+    const bool isNegative = word.starts_with('-');
+    const std::string_view digits = word.substr(isNegative);
+    if (digits.empty() || digits.size() > MostDigits) return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (const char c : digits) {
+        if (!IsDigit(c)) return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+    }
+    return isNegative ? -magnitude : magnitude;
 }
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
@@ -118,8 +175,7 @@ private:
 
     bool ParseString(std::string& text) {
         while (true) {
-            const auto special = std::ranges::find_if(rest_, [](char c) { return c == '"' || c == '\\'; });
-            text += Take(special - rest_.begin());
+            text += Take(FindQuoteOrBackslash(rest_));
             if (rest_.empty() || TakeByte() == '"' || rest_.empty()) return true;
             if (!ParseEscape(text)) return false;
         }
@@ -157,7 +213,9 @@ private:
 
     void ParseNumber(JsonValue& value) {
         const std::string_view word = TakeWord();
-        if (std::ranges::any_of(word, [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
+        if (const std::optional<std::int64_t> integer = ParsePlainInteger(word)) {
+            value.Become<std::int64_t>() = *integer;
+        } else if (std::ranges::any_of(word, [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
             value.Become<double>() = ParseNumberOrZero<double>(word);
         } else {
             value.Become<std::int64_t>() = ParseNumberOrZero<std::int64_t>(word);
@@ -191,8 +249,12 @@ private:
 
     std::string_view TakeWord() {
         std::size_t length = 0;
-        while (length < rest_.size() && !IsPunctuation(rest_[length]) && !WhiteSpaceLengthAt(length))
+        while (length < rest_.size()) {
+            const ByteClass byteClass = ClassOf(rest_[length]);
+            if (byteClass == ByteClass::Punctuation) break;
+            if (byteClass == ByteClass::MaybeWhiteSpace && WhiteSpaceLengthAt(length)) break;
             ++length;
+        }
         return Take(length);
     }
 

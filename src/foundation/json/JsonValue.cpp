@@ -51,7 +51,12 @@ bool JsonObject::operator==(const JsonObject& other) const {
 }
 
 std::size_t JsonObject::PositionOf(std::string_view key) const {
-    if (!index_) return std::ranges::find(members_, key, &JsonMember::key) - members_.begin();
+    if (!index_) {
+        // As views, which compare lengths first: this is on every key that is read.
+        const auto found = std::ranges::find_if(
+            members_, [key](const JsonMember& member) { return std::string_view(member.key) == key; });
+        return found - members_.begin();
+    }
     const auto found = index_->find(key);
     return found == index_->end() ? size() : found->second;
 }

@@ -1,5 +1,6 @@
 #include "foundation/localization/LocalizationLoader.h"
 
+#include "foundation/assets/AssetExceptions.h"
 #include "host/core/Log.h"
 
 namespace Corvantine::I18n::Loaders {
@@ -28,9 +29,15 @@ std::string ScriptableObjectLocalizationLoader::GetLanguageValue(std::string_vie
 }
 
 void ScriptableObjectLocalizationLoader::LoadLanguage(const std::string& code) {
+    if (!currentLanguage_ || currentLanguage_->languageCode() != code) {
+        // Another kind of asset under that name is no table either, and must not leave every text blank.
+        const std::string path = PathOf(code);
+        const Ref<Data::LanguageDescription> loaded =
+            assetLoader_->LoadAsset<Data::LanguageDescription>(path);
+        if (!loaded) throw AssetManagement::AssetNotFoundException(path);
+        currentLanguage_ = loaded;
+    }
     loadedLanguageCode_ = code;
-    if (!currentLanguage_ || currentLanguage_->languageCode() != code)
-        currentLanguage_ = assetLoader_->LoadAsset<Data::LanguageDescription>(PathOf(code));
     languageLoadedEvent_.Raise();
 }
 

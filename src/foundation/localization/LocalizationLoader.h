@@ -16,7 +16,8 @@ public:
     virtual std::optional<std::string> GetLanguageName(std::string_view code) const = 0;
     virtual std::string GetLanguageValue(std::string_view identifier) const = 0;
 
-    /// Raises the event even when that language is loaded already.
+    /// Raises the event even when that language is loaded already. A code without a table throws
+    /// `AssetNotFoundException` and keeps the language that was loaded.
     virtual void LoadLanguage(const std::string& code) = 0;
 };
 

@@ -51,6 +51,9 @@ void SetLayerRecursively(SceneObject& root, int layer);
 /// scale. Empty when there are none.
 Rect GetRenderersBounds(const SceneObject& object);
 
+/// Where a newly made object would be announced. Nothing in this game listens, so it does nothing.
+inline void FireGameObjectCreatedEvent(const SceneObject&) {}
+
 template <std::derived_from<Component> T>
 Ref<T> GetOrAddComponent(SceneObject& object) {
     const Ref<T> existing = object.GetComponent<T>();

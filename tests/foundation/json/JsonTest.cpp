@@ -57,6 +57,8 @@ TEST(JsonReader, TakesWhatItCan) {
         {"\u2003[\u00A01\u30002\v]", JsonArray{1, 2}},
         {"[12345678901234567890,9223372036854775808,1x,-,--1,-1-]", JsonArray(6, 0)},
         {"[1e999,1.2.3,1e,-nan(e)]", JsonArray(4, 0.0)},
+        {"[999999999999999999,-999999999999999999,1000000000000000000,-0,007]",
+         JsonArray{999'999'999'999'999'999, -999'999'999'999'999'999, 1'000'000'000'000'000'000, 0, 7}},
         {"[-9223372036854775808,5-,5+,-\u00A45,-.5,2.]",
          JsonArray{std::numeric_limits<std::int64_t>::min(), -5, 5, -5, -0.5, 2.0}},
         {R"("\/\b\f\n\r\t\u00E9é\q\é!")", "/\b\f\n\r\téé!"},
@@ -65,6 +67,14 @@ TEST(JsonReader, TakesWhatItCan) {
         {R"("cut\)", "cut"},
     };
     for (const Case& c : cases) EXPECT_EQ(Json::Deserialize(c.text), c.value) << c.text;
+}
+
+TEST(JsonReader, AStringEndsAtItsFirstQuotationMarkOrEscapeWhereverItFalls) {
+    for (std::size_t length = 0; length < 20; ++length) {
+        const std::string plain(length, 'x');
+        EXPECT_EQ(Json::Deserialize(fmt::format(R"(["{}","y"])", plain)), (JsonArray{plain, "y"})) << length;
+        EXPECT_EQ(Json::Deserialize(fmt::format(R"("{}\"z")", plain)), plain + "\"z") << length;
+    }
 }
 
 TEST(JsonReader, OneUnreadablePartMakesTheWholeTextNull) {
