@@ -8,6 +8,7 @@
 
 #include "host/core/Asset.h"
 #include "host/scene/Component.h"
+#include "host/scene/ComponentCast.h"
 #include "host/scene/Transform.h"
 
 class Binding;
@@ -164,12 +165,7 @@ private:
 
     template <class T>
     static T* Match(Component& component) {
-        // Several times quicker than a cast that has to fail.
-        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
-        } else {
-            return dynamic_cast<T*>(&component);
-        }
+        return ComponentCast<T>(component);
     }
 
     template <class T>

@@ -1,6 +1,7 @@
 #include "host/ui/canvas/CanvasList.h"
 
 #include "host/graphics/DrawList.h"
+#include "host/scene/ComponentCast.h"
 #include "host/scene/SceneObject.h"
 #include "host/ui/canvas/Canvas.h"
 #include "host/ui/canvas/Graphic.h"
@@ -26,17 +27,16 @@ void CanvasList::Collect(const SceneObject& object, int filter, int mask) {
     const std::size_t firstItem = items_.size();
     Ref<Mask> ownMask;
     for (const auto& component : object.components()) {
-        auto* const part =
-            component->isActiveAndEnabled() ? dynamic_cast<CanvasPart*>(component.get()) : nullptr;
+        auto* const part = component->isActiveAndEnabled() ? ComponentCast<CanvasPart>(*component) : nullptr;
         if (!part) continue;
         part->listedBy_ = canvas_;
-        if (auto* const graphic = dynamic_cast<Graphic*>(part)) {
+        if (auto* const graphic = ComponentCast<Graphic>(*component)) {
             items_.push_back({.graphic = graphic, .mask = mask});
-        } else if (auto* const ownFilter = dynamic_cast<CanvasFilter*>(part)) {
+        } else if (auto* const ownFilter = ComponentCast<CanvasFilter>(*component)) {
             filters_.push_back({ownFilter, filter});
             filter = static_cast<int>(filters_.size()) - 1;
         } else {
-            ownMask = dynamic_cast<Mask*>(part);
+            ownMask = ComponentCast<Mask>(*component);
         }
     }
     for (Item& item : std::span(items_).subspan(firstItem)) {
@@ -59,7 +59,7 @@ void CanvasList::RefreshEffects() {
     Effect above;
     for (const SceneObject* object = canvas_->object().parent(); object; object = object->parent()) {
         for (const auto& component : object->components())
-            above = above.Through(dynamic_cast<const CanvasFilter*>(component.get()));
+            above = above.Through(ComponentCast<CanvasFilter>(*component));
     }
     for (FilterNode& node : filters_)
         node.effect = node.outer == None ? above : filters_[node.outer].effect.Through(node.filter.get());

@@ -1,6 +1,7 @@
 #include "host/ui/layout/Layout.h"
 
 #include "host/core/Log.h"
+#include "host/scene/ComponentCast.h"
 #include "host/scene/SceneObject.h"
 #include "host/ui/canvas/Canvases.h"
 #include "host/ui/layout/FitToContent.h"
@@ -19,7 +20,7 @@ T* FindEnabled(const SceneObject& object) {
 }
 
 const ILayoutElement* AsElement(const Component& component) {
-    return component.enabled() ? dynamic_cast<const ILayoutElement*>(&component) : nullptr;
+    return component.enabled() ? ComponentCast<ILayoutElement>(component) : nullptr;
 }
 
 /// The top of the unbroken chain of groups above the object.

@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/graphics/Screen.h"
 #include "host/platform/Input.h"
+#include "host/scene/ComponentCast.h"
 #include "host/scene/SceneObject.h"
 #include "host/ui/canvas/Canvases.h"
 
@@ -21,7 +22,7 @@ bool IsInUse(int pointerId) {
 
 template <class Handler>
 Handler* AsHandler(Component* component) {
-    return component && component->isActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
+    return component && component->isActiveAndEnabled() ? ComponentCast<Handler>(*component) : nullptr;
 }
 
 template <class Handler>
