@@ -86,12 +86,16 @@ TEST_F(GameProgram, SaysWhatItCannotDoWithout) {
 }
 
 TEST_F(GameProgram, OnlyOneGameAtATimeHasADataFolderHoweverTheLastOneEnded) {
+    // This one is about the lock, and runs six games in a row. Under a heavy load the leak checker's own
+    // tracer now and then crashes at the exit of a sanitized game (a fault of the checker, which it reports
+    // as the game's failure); the quit after a signal is leak-checked by the window's test.
+    const ChildProcess::Environment noLeakCheck = {{"ASAN_OPTIONS", "detect_leaks=0"}};
     for (const auto& [signal, status] :
          {std::pair(SIGKILL, 128 + SIGKILL), std::pair(SIGTERM, 0), std::pair(SIGINT, 0)}) {
-        ChildProcess first = Start({});
+        ChildProcess first = Start({}, noLeakCheck);
         ASSERT_TRUE(Eventually([&] { return CatchesSignal(first, SIGTERM); })) << first.errors();
 
-        ExpectRefusal(Start({}), "already running");
+        ExpectRefusal(Start({}, noLeakCheck), "already running");
         first.Signal(signal);
         EXPECT_EQ(first.Wait(), status) << first.errors();
     }
