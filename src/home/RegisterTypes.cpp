@@ -1,7 +1,8 @@
 #include "home/RegisterTypes.h"
 
+#include "home/screen/MainMenuSceneController.h"
 #include "host/core/TypeBuilder.h"
 
 void RegisterHomeTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<MainMenuSceneController>();
 }
