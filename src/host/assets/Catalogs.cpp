@@ -159,6 +159,9 @@ void Catalogs::ReadShipped() {
 void Catalogs::ReadDownloaded() {
     const StoredCatalog stored = StoredCatalog::Decode(files().Read(DownloadedFile()));
     if (stored.shippedHash != shippedHash_) return;
+    // One from another version's folder came with an update that may never have finished: its bundles may
+    // be missing, and only the server could bring them.
+    if (stored.remoteFolder != hashLocation_.substr(0, hashLocation_.rfind('/') + 1)) return;
     Use(DecodeRemote(stored.catalog, stored.remoteFolder), HashOf(stored.catalog));
 }
 

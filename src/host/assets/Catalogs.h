@@ -27,7 +27,8 @@ public:
     /// no address, as at first, no request is ever made and only the shipped catalog is used.
     void SetServer(std::string_view address, std::string_view versionFolder);
 
-    /// Reads the catalog, unless that has been done. Throws when the shipped one is missing or damaged.
+    /// Reads the catalog, unless that has been done. Throws when the shipped one is missing or damaged. A
+    /// downloaded catalog is put in force only when it came from the folder that `SetServer` names.
     void Initialize();
 
     /// Empty before `Initialize`.

@@ -17,23 +17,26 @@ Preferences& prefs() {
     return *Platform::Get().preferences;
 }
 
-bool IsIOException(const std::exception_ptr& exception) {
+/// Whether trouble with the disk is the failure or one of its causes.
+bool IsCausedByIOException(const std::exception_ptr& exception) {
     try {
-        std::rethrow_exception(exception);
+        if (exception) std::rethrow_exception(exception);
     } catch (const IOException&) {
         return true;
+    } catch (const Exception& failure) {
+        return IsCausedByIOException(failure.innerException());
     } catch (...) {
-        return false;
     }
+    return false;
 }
 
 } // namespace
 
 CatalogAssetBundleService::CatalogAssetBundleService(const BalanceVersionDescription& description)
-    : CatalogAssetBundleService(
-          description, std::make_unique<Pipelines::DefaultAssetBundleLoadingPipelineFactory>(
-                           std::make_unique<AssetCatalogProxy>(std::string(GameConstants::CDN_BASE_URL)),
-                           std::make_unique<AssetDelivery::AssetDeliveryProxy>())) {}
+    : CatalogAssetBundleService(description,
+                                std::make_unique<Pipelines::DefaultAssetBundleLoadingPipelineFactory>(
+                                    std::make_unique<AssetCatalogProxy>(GameConstants::CDN_BASE_URL()),
+                                    std::make_unique<AssetDelivery::AssetDeliveryProxy>())) {}
 
 CatalogAssetBundleService::CatalogAssetBundleService(
     const BalanceVersionDescription& description,
@@ -123,7 +126,7 @@ void CatalogAssetBundleService::OnCompleted(Pipelines::IAssetBundleLoadingPipeli
     }
     if (!isAssetBundlesLoaded_) {
         const std::exception_ptr failure = pipeline.operationException();
-        if (IsIOException(failure)) {
+        if (IsCausedByIOException(failure)) {
             Log::Error("The asset bundles could not be updated: {}", MessageOf(failure));
             LoadFailedEvent.Raise(LoadFailedCause::IOException);
         } else {

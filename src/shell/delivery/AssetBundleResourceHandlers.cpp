@@ -134,9 +134,11 @@ void WebRequestAssetBundleResourceHandlerBase::OnRequestCompleted(const Task<Ass
         ++retries_;
         return BeginOperationImpl(MakeRequest());
     }
+    // The cause goes along, so that a cache that cannot be written still reads as trouble with the disk.
     Finish(nullptr,
-           std::make_exception_ptr(AssetException("RemoteAssetBundleProvider unable to load from url " +
-                                                  address + ", result='" + error + "'.")));
+           std::make_exception_ptr(AssetException(
+               "RemoteAssetBundleProvider unable to load from url " + address + ", result='" + error + "'.",
+               request.failure())));
 }
 
 void WebRequestSyncAssetBundleResourceHandler::BeginOperationImpl(WebRequestQueueOperation::Send send) {

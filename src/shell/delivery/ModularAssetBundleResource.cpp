@@ -1,11 +1,21 @@
 #include "shell/delivery/ModularAssetBundleResource.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "host/assets/AssetException.h"
+#include "host/core/HostLocal.h"
 #include "shell/delivery/AssetBundleCache.h"
 
 namespace Corvantine::AssetDelivery {
+namespace {
+
+/// The resources whose handler has yet to answer. They go with the host, also when no answer ever comes, as
+/// for a download that the quit abandons.
+constinit HostLocal<std::set<std::shared_ptr<ModularAssetBundleResource>>> running;
+
+} // namespace
 
 void ModularAssetBundleResource::Start() {
     const BundleOptions& options = provideHandle_->location().options;
@@ -18,12 +28,11 @@ void ModularAssetBundleResource::Start() {
         AssetBundleCache::TryUnloadBundle(options.name);
         activeHandler_ = handler.get();
         provideHandle_->SetProgressSource([handler = handler.get()] { return handler->PercentComplete(); });
-        // The resource lasts until its handler has answered.
-        handler->BeginOperation(provideHandle_, [self = shared_from_this()](
-                                                    IAssetBundleResourceHandler& answering,
-                                                    AssetBundle::Pointer bundle, std::exception_ptr failure) {
-            self->OnCompleted(answering, std::move(bundle), failure);
-        });
+        running->insert(shared_from_this());
+        handler->BeginOperation(
+            provideHandle_,
+            [this](IAssetBundleResourceHandler& answering, AssetBundle::Pointer bundle,
+                   std::exception_ptr failure) { OnCompleted(answering, std::move(bundle), failure); });
         return;
     }
     provideHandle_->Complete(
@@ -33,6 +42,8 @@ void ModularAssetBundleResource::Start() {
 
 void ModularAssetBundleResource::OnCompleted(IAssetBundleResourceHandler& handler,
                                              AssetBundle::Pointer bundle, std::exception_ptr failure) {
+    const std::shared_ptr<ModularAssetBundleResource> self = shared_from_this();
+    running->erase(self);
     activeHandler_ = &handler;
     assetBundle_ = bundle;
     if (bundle) {

@@ -14,7 +14,8 @@ public:
                                std::shared_ptr<BundleRequest> provideHandle)
         : modules_(std::move(modules)), provideHandle_(std::move(provideHandle)) {}
 
-    /// Never throws: every failure is the request's.
+    /// Never throws: every failure is the request's. The resource lasts until its handler has answered, or
+    /// until the host goes.
     void Start();
 
     const AssetBundle::Pointer& assetBundle() const { return assetBundle_; }

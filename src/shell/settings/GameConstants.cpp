@@ -36,4 +36,8 @@ std::string ATTRIBUTION_EVENT_TOKEN(std::string_view eventName) {
     return "";
 }
 
+std::string CDN_BASE_URL() {
+    return BUILD_SETTING(GLIMMERWHARFS_CONTENT_URL);
+}
+
 } // namespace GameConstants

@@ -40,10 +40,14 @@ std::string GOOGLE_PUBSUB_ANALYTICS_API_KEY();
 std::string ATTRIBUTION_APP_TOKEN();
 std::string ATTRIBUTION_EVENT_TOKEN(std::string_view eventName);
 
+/// The content server, GLIMMERWHARFS_CONTENT_URL: "https://example.org/content", which holds a folder of
+/// packed content for each version ("/2.3/11/17/"). Empty, the game plays with the bundles that ship with it
+/// and asks no server.
+std::string CDN_BASE_URL();
+
 // For the tools that publish a build; the game reads none of these.
 inline constexpr bool ENABLE_BALANCE_DATA_SERVER_EXPORT = false;
 inline constexpr int DEV_BALANCE_VERSION = -1;
 inline constexpr std::string_view ITUNE_APP_ID = "";
-inline constexpr std::string_view CDN_BASE_URL = "";
 
 } // namespace GameConstants

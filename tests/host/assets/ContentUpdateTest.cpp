@@ -27,14 +27,19 @@ protected:
         Restart();
     }
 
-    void Restart() {
+    /// A new run, with the server's folder of `version`: the game's own version, unless an update moved it
+    /// on.
+    void Restart(std::string_view version = {}) {
+        if (!version.empty()) this->version = version;
         RestartHost();
-        assets().catalogs().SetServer(server.UrlOf("/"), "/1/");
+        assets().catalogs().SetServer(server.UrlOf("/"), this->version);
         EXPECT_EQ(assets().Initialize().status(), AssetStatus::Succeeded);
     }
 
+    /// Points the check and the update at version 2, which later runs then start with.
     void Redirect() {
         assets().catalogs().locators()[0].remoteHashLocation = server.UrlOf("/2/catalog.hash");
+        version = "/2/";
     }
 
     template <class Handle>
@@ -66,6 +71,7 @@ protected:
 
     LoopbackServer server;
     std::map<std::string, Bytes> published;
+    std::string version = "/1/";
 };
 
 TEST_F(ContentUpdateTest, OnlyWhatChangedIsDownloadedAndLaterRunsNeedNoServer) {
@@ -113,6 +119,11 @@ TEST_F(ContentUpdateTest, ADownloadedCatalogGivesWayWhenItNoLongerApplies) {
     EXPECT_EQ(TeaWeight(), 3) << "The game itself was updated";
 
     ASSERT_EQ(UpdateCatalog(), AssetStatus::Succeeded);
+    Restart("/1/");
+    EXPECT_EQ(TeaWeight(), 3) << "It is another version's, whose bundles may never have come";
+    Restart("/2/");
+    EXPECT_EQ(TeaWeight(), 2);
+
     const fs::path stored = fs::directory_iterator(platform.files->dataFolder() / "catalogs")->path();
     WriteIfChanged(stored, ReadFile(stored) + "x");
     Restart();
