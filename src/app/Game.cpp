@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/RegisterTypes.h"
+#include "app/launch/AppLauncher.h"
 #include "host/assets/AssetLibrary.h"
 
 HostOptions GameHostOptions() {
@@ -13,4 +14,7 @@ void StartGame() {
     if (!loading.WaitForCompletion())
         throw Exception("The game's content is missing or damaged; build or install it again.",
                         loading.failure());
+    // Between the scene's creation steps and its start steps, as the launcher expects.
+    AppLauncher::OnApplicationLoaded();
+    loading.Release();
 }

@@ -28,6 +28,7 @@
 #include "player/validation/RechargeableCommands.h"
 #include "player/validation/ResourceCommands.h"
 #include "player/views/TooltipManager.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AccountAnalyticsManager.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/performance/GamePerformanceAnalytics.h"
@@ -62,7 +63,14 @@ GameServices::GameServices(MainController& mainController) : mainController_(mai
 }
 
 GameServices::~GameServices() {
-    if (accountManager) accountManager->Destroy();
+    if (accountAnalyticsManager_) accountAnalyticsManager_->Destroy();
+    if (localization) localization->LanguageLoadedEvent().Unsubscribe(this);
+    if (accountManager) {
+        accountManager->AccountSelectedEvent.Unsubscribe(&mainController_);
+        accountManager->NewAccountEvent.Unsubscribe(&mainController_);
+        accountManager->Destroy();
+    }
+    if (adManager) adManager->Destroy();
     if (gameActionQueue) gameActionQueue->Reset();
     if (analyticsSuite) analyticsSuite->SetContext(nullptr, nullptr);
     if (tooltipManagerObject_) tooltipManagerObject_->DestroyImmediately();
@@ -74,7 +82,8 @@ template <class T, class... Arguments>
 Ref<T> GameServices::Make(Arguments&&... arguments) {
     const auto service = std::make_shared<T>(std::forward<Arguments>(arguments)...);
     owned_.push_back(service);
-    if constexpr (std::derived_from<T, IServiceConsumer>) service->AssignServices(mainController_.serviceLocator());
+    if constexpr (std::derived_from<T, IServiceConsumer>)
+        service->AssignServices(mainController_.serviceLocator());
     return service.get();
 }
 
@@ -97,6 +106,7 @@ Task<> GameServices::Build() {
     BuildLocalization();
     const Task<> offlineServices = BuildOfflineServices();
     co_await offlineServices;
+    BuildAds();
     BuildAccount();
     BuildCustomServices();
     RegisterCommands();
@@ -111,10 +121,12 @@ void GameServices::BuildSaveStore() {
 
     const auto storeIn = [&](std::string_view file) {
         const auto storage = std::make_shared<LocalDataStorage>(Platform::Get().files->dataFolder() / file);
-        return std::make_shared<NodeGameDataStore<LocalUserNode>>(storage, serializer, LocalUserNode::IsRecord);
+        return std::make_shared<NodeGameDataStore<LocalUserNode>>(storage, serializer,
+                                                                  LocalUserNode::IsRecord);
     };
     const auto store = std::make_shared<BackupHandlerGameDataStore<LocalUserNode>>(
-        storeIn(GameConstants::GAME_SAVE_DATA_STORAGE_KEY), storeIn(GameConstants::GAME_SAVE_BACKUP_DATA_STORAGE_KEY));
+        storeIn(GameConstants::GAME_SAVE_DATA_STORAGE_KEY),
+        storeIn(GameConstants::GAME_SAVE_BACKUP_DATA_STORAGE_KEY));
     gameDataStore_ = store;
     Register(store.get());
 }
@@ -129,12 +141,14 @@ Task<> GameServices::BuildDescriptions() {
 
     const auto loader = MakeAndRegister<AssetManagerDescriptionLoader>(assetManager);
     Register(request.asset());
-    descriptionDatabase = MakeAndRegister<Corvantine::Descriptions::DescriptionDatabase>(request.asset(), loader);
+    descriptionDatabase =
+        MakeAndRegister<Corvantine::Descriptions::DescriptionDatabase>(request.asset(), loader);
     ::DescriptionDatabase::SetInstance(descriptionDatabase);
 }
 
 void GameServices::BuildLocalization() {
-    const std::shared_ptr made = Corvantine::I18n::CreateLocalization(assetManager, EnumName(PrefName::LanguageCode));
+    const std::shared_ptr made =
+        Corvantine::I18n::CreateLocalization(assetManager, EnumName(PrefName::LanguageCode));
     owned_.push_back(made);
     Register(made.get());
     localization = made.get();
@@ -143,7 +157,8 @@ void GameServices::BuildLocalization() {
 }
 
 Task<> GameServices::BuildOfflineServices() {
-    const auto offlineUserService = Make<OfflineUserService>(coroutineManager, descriptionDatabase, gameDataStore_);
+    const auto offlineUserService =
+        Make<OfflineUserService>(coroutineManager, descriptionDatabase, gameDataStore_);
     const Task<> load = offlineUserService->InitializeAsync();
     co_await load;
     Register(offlineUserService);
@@ -152,14 +167,21 @@ Task<> GameServices::BuildOfflineServices() {
     validationService = MakeAndRegister<OfflineValidationService>();
 }
 
+void GameServices::BuildAds() {
+    // The main controller alone passes it on: it is found through the main controller, never the locator.
+    adManager = Make<AdManager>(*descriptionDatabase, gameDateTime);
+}
+
 void GameServices::BuildAccount() {
     IServiceLocator& locator = mainController_.serviceLocator();
     const auto factory = MakeAndRegister<LocalUserFactory>(locator);
     const auto userManager = MakeAndRegister<UserManager>(factory, userService, validationService, locator);
-    accountManager = MakeAndRegister<AccountManager>(accountService, userManager, SocialPlatformManagers(), gameActionQueue);
-    accountManager->AccountSelectedEvent.Subscribe(&mainController_, &MainController::RestartAppWithSelectedAccount);
+    accountManager = MakeAndRegister<AccountManager>(accountService, userManager, SocialPlatformManagers(),
+                                                     gameActionQueue);
+    accountManager->AccountSelectedEvent.Subscribe(&mainController_,
+                                                   &MainController::RestartAppWithSelectedAccount);
     accountManager->NewAccountEvent.Subscribe(&mainController_, &MainController::RestartAppWithNewAccount);
-    Make<AccountAnalyticsManager>(accountManager, analyticsSuite);
+    accountAnalyticsManager_ = Make<AccountAnalyticsManager>(accountManager, analyticsSuite);
 }
 
 void GameServices::BuildCustomServices() {
@@ -167,13 +189,13 @@ void GameServices::BuildCustomServices() {
 }
 
 void GameServices::RegisterCommands() {
-    RegisterEach<CompleteLevelValidationCommand, AttemptLevelValidationCommand, UseResourceItemValidationCommand,
-                 ChargeRechargeableItemValidationCommand, RefillRechargeableItemValidationCommand,
-                 DeductRechargeableItemValidationCommand, AddRechargeableItemValidationCommand,
-                 RefillResourceItemValidationCommand, CompleteTaskValidationCommand,
-                 SetTaskCustomizationValidationCommand, MarkTaskCompleteSeenValidationCommand,
-                 UnlockAreaValidationCommand, CompleteAreaValidationCommand, AddResourceItemValidationCommand>(
-        *validationService);
+    RegisterEach<CompleteLevelValidationCommand, AttemptLevelValidationCommand,
+                 UseResourceItemValidationCommand, ChargeRechargeableItemValidationCommand,
+                 RefillRechargeableItemValidationCommand, DeductRechargeableItemValidationCommand,
+                 AddRechargeableItemValidationCommand, RefillResourceItemValidationCommand,
+                 CompleteTaskValidationCommand, SetTaskCustomizationValidationCommand,
+                 MarkTaskCompleteSeenValidationCommand, UnlockAreaValidationCommand,
+                 CompleteAreaValidationCommand, AddResourceItemValidationCommand>(*validationService);
 }
 
 void GameServices::BuildUI() {

@@ -8,6 +8,8 @@
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
 
+class AccountAnalyticsManager;
+class AdManager;
 class AnalyticsSuite;
 class GameActionQueue;
 class GamePerformanceAnalytics;
@@ -46,6 +48,7 @@ public:
     Ref<IUserService> userService;
     Ref<IAccountService> accountService;
     Ref<IValidationService> validationService;
+    Ref<AdManager> adManager;
     Ref<IAccountManager> accountManager;
     Ref<GamePerformanceAnalytics> gamePerformanceService;
 
@@ -63,6 +66,7 @@ private:
     Task<> BuildDescriptions();
     void BuildLocalization();
     Task<> BuildOfflineServices();
+    void BuildAds();
     void BuildAccount();
     void BuildCustomServices();
     void RegisterCommands();
@@ -72,5 +76,6 @@ private:
     std::vector<std::shared_ptr<Tracked>> owned_;
     std::shared_ptr<Corvantine::Serialization::IGameDataStore<LocalUserNode>> gameDataStore_;
     std::shared_ptr<IAssetRequest> linkerRequest_;
+    Ref<AccountAnalyticsManager> accountAnalyticsManager_;
     Ref<SceneObject> tooltipManagerObject_;
 };

@@ -14,6 +14,7 @@
 #include "player/account/IAccountManager.h"
 #include "player/account/ServerResultNodes.h"
 #include "player/items/LocalUser.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsEventSettingsDescription.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/performance/GamePerformanceAnalytics.h"
@@ -114,14 +115,23 @@ void MainController::OnUpdate() {
 
 void MainController::OnApplicationPause(bool isPaused) {
     BackgroundedEvent.Raise(isPaused);
-    if (std::exchange(appBackgrounded_, isPaused) == isPaused || !services_) return;
+    if (std::exchange(appBackgrounded_, isPaused) == isPaused) return;
 
+    // The app may go to the background at any point of start-up or of a restart: each step takes only what
+    // is there by then.
+    AdManager* const adManager = services_ ? services_->adManager.get() : nullptr;
     if (isPaused) {
-        Prefs::SetDateTime(PrefName::LastBackgroundTime, DateTime::DeviceNowUtc());
-        services_->gameDateTime->Invalidate();
-    } else if (services_->accountManager) {
-        services_->accountManager->ReAuthenticate();
+        const Ref<AppLauncher> launcher = AppLauncher::instance();
+        if (const Ref<Corvantine::Time::IGameDateTime> clock =
+                launcher ? launcher->gameDateTime() : nullptr) {
+            Prefs::SetDateTime(PrefName::LastBackgroundTime, DateTime::DeviceNowUtc());
+            clock->Invalidate();
+        }
+        if (adManager) adManager->OnApplicationBackground();
+        return;
     }
+    if (adManager) adManager->OnApplicationForeground();
+    if (services_ && services_->accountManager) services_->accountManager->ReAuthenticate();
 }
 
 void MainController::OnAccountArrived(bool isSandbox, LocalUser& localUser) {
@@ -136,6 +146,7 @@ void MainController::OnAccountArrived(bool isSandbox, LocalUser& localUser) {
     game.analyticsSuite->SetContext(
         localUser.GetDefaultRequirementContext(),
         game.descriptionDatabase->FindDescription<AnalyticsEventSettingsDescription>());
+    game.adManager->localUser = &localUser;
     UserReadyEvent.Raise(localUser);
     game.analyticsSuite->Send(AnalyticsEvent(AnalyticsEventName::gameLaunchSuccess));
 

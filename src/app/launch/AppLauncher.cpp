@@ -35,8 +35,8 @@ std::unique_ptr<AnalyticsSuite> CreateAnalyticsSuite(Ref<ICoroutineManager> coro
     AnalyticsSuite::Platforms platforms;
     if (GameConstants::ENABLE_ANALYTICS) {
         platforms.push_back(std::make_unique<GooglePubSubAnalyticsPlatform>(
-            GameConstants::GOOGLE_PUBSUB_ANALYTICS_END_POINT_URL(), GameConstants::GOOGLE_PUBSUB_ANALYTICS_API_KEY(),
-            coroutineManager));
+            GameConstants::GOOGLE_PUBSUB_ANALYTICS_END_POINT_URL(),
+            GameConstants::GOOGLE_PUBSUB_ANALYTICS_API_KEY(), coroutineManager));
     }
     return std::make_unique<AnalyticsSuite>(std::move(platforms));
 }
@@ -76,7 +76,11 @@ void AppLauncher::RestartApp() {
     loadingProgress_.reset();
     mainController_->SetRunning(false);
     World::Get().SceneLoaded.Subscribe(this, &AppLauncher::OnSceneLoadedForRestart);
-    AssetLibrary::Get().LoadBuiltInScene(GameConstants::APPLICATION_LOADING_SCENE);
+    // The scene's objects hold it once it has loaded, so only the last restart's handle is kept; one kept at
+    // every restart would add up.
+    std::exchange(restartLoad_,
+                  AssetLibrary::Get().LoadBuiltInScene(GameConstants::APPLICATION_LOADING_SCENE))
+        .Release();
 }
 
 void AppLauncher::Quit() {
@@ -106,7 +110,8 @@ void AppLauncher::OnStart() {
 void AppLauncher::OnApplicationPause(bool isPaused) {
     Stopwatch& playTime = AppRun::Get().playTime;
     isPaused ? playTime.Stop() : playTime.Start();
-    if (analyticsSuite_) isPaused ? analyticsSuite_->OnApplicationPause() : analyticsSuite_->OnApplicationResume();
+    if (analyticsSuite_)
+        isPaused ? analyticsSuite_->OnApplicationPause() : analyticsSuite_->OnApplicationResume();
 }
 
 void AppLauncher::InitializeApp() {
@@ -125,8 +130,8 @@ void AppLauncher::RegisterServices() {
     viewManager_ = std::make_unique<ViewManager>();
     viewManager_->AssignServices(*serviceLocator_);
     for (const Ref<Tracked>& service : std::initializer_list<Ref<Tracked>>{
-             this, mainController_, coroutineManager_, gameDateTime_.get(), analyticsSuite_.get(), assetManager_.get(),
-             viewManager_.get()}) {
+             this, mainController_, coroutineManager_, gameDateTime_.get(), analyticsSuite_.get(),
+             assetManager_.get(), viewManager_.get()}) {
         serviceLocator_->Register(service);
     }
     mainController_->SetServiceLocator(*serviceLocator_);
@@ -141,8 +146,8 @@ Routine AppLauncher::LoadOrUpdateAssetBundles() {
         co_return;
     }
 
-    loadingProgress_->AddTask(
-        std::make_unique<AssetBundlesLoadingProgressTask>(assetManager_.get(), BundlesWeight, MinProgressRate));
+    loadingProgress_->AddTask(std::make_unique<AssetBundlesLoadingProgressTask>(
+        assetManager_.get(), BundlesWeight, MinProgressRate));
     assetManager_->LoadCompletedEvent.Unsubscribe(this);
     assetManager_->LoadCompletedEvent.Subscribe(this, &AppLauncher::OnLoadCompleted);
     Routine update = assetManager_->LoadOrUpdateAssetBundles();
@@ -164,7 +169,8 @@ Task<> AppLauncher::StartWhenReady() {
     // The account may have been refused at once.
     if (AppRun::Get().isRestarting) co_return;
     mainController_->SetRunning(true);
-    loadingProgress_->AddTask(std::make_unique<MainControllerLoadingProgressTask>(*mainController_, UserWeight, MinProgressRate));
+    loadingProgress_->AddTask(
+        std::make_unique<MainControllerLoadingProgressTask>(*mainController_, UserWeight, MinProgressRate));
 }
 
 void AppLauncher::OnSceneLoadedForRestart(Scene& scene) {

@@ -5,6 +5,7 @@
 
 #include "foundation/Names.h"
 #include "foundation/assets/IAssetManager.h"
+#include "host/assets/AssetHandle.h"
 #include "host/core/Task.h"
 #include "host/scene/Component.h"
 #include "shell/settings/AppRun.h"
@@ -93,4 +94,5 @@ private:
     std::unique_ptr<ViewManager> viewManager_;
     std::unique_ptr<LoadingProgress> loadingProgress_;
     std::optional<LoadFailedCause> loadFailure_;
+    AssetHandle<Scene> restartLoad_;
 };

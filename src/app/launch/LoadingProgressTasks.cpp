@@ -4,8 +4,8 @@
 #include "foundation/assets/IAssetManager.h"
 #include "player/user/IUserManager.h"
 
-AssetBundlesLoadingProgressTask::AssetBundlesLoadingProgressTask(Ref<IAssetManager> assetManager, float totalProgress,
-                                                                 float minProgressRate)
+AssetBundlesLoadingProgressTask::AssetBundlesLoadingProgressTask(Ref<IAssetManager> assetManager,
+                                                                 float totalProgress, float minProgressRate)
     : LoadingProgressTask(totalProgress, minProgressRate), assetManager_(assetManager) {
     assetManager->LoadCompletedEvent.Subscribe(this, [this](bool) { OnCompleted(); });
 }
@@ -14,7 +14,8 @@ float AssetBundlesLoadingProgressTask::GetProgress() const {
     return assetManager_->downloadProgress();
 }
 
-MainControllerLoadingProgressTask::MainControllerLoadingProgressTask(MainController& mainController, float totalProgress,
+MainControllerLoadingProgressTask::MainControllerLoadingProgressTask(MainController& mainController,
+                                                                     float totalProgress,
                                                                      float minProgressRate)
     : LoadingProgressTask(totalProgress, minProgressRate),
       userManager_(mainController.serviceLocator().GetService<IUserManager>()) {

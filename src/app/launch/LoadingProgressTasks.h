@@ -17,7 +17,8 @@ struct YieldProgress {
 /// The bundle update, until it reports its end, good or bad.
 class AssetBundlesLoadingProgressTask final : public LoadingProgressTask {
 public:
-    AssetBundlesLoadingProgressTask(Ref<IAssetManager> assetManager, float totalProgress, float minProgressRate);
+    AssetBundlesLoadingProgressTask(Ref<IAssetManager> assetManager, float totalProgress,
+                                    float minProgressRate);
 
     float GetProgress() const override;
 
@@ -28,7 +29,8 @@ private:
 /// The making of the live user.
 class MainControllerLoadingProgressTask final : public LoadingProgressTask {
 public:
-    MainControllerLoadingProgressTask(MainController& mainController, float totalProgress, float minProgressRate);
+    MainControllerLoadingProgressTask(MainController& mainController, float totalProgress,
+                                      float minProgressRate);
 
     float GetProgress() const override;
 

@@ -14,7 +14,8 @@ void LoadingScreen::Describe(TypeBuilder<LoadingScreen>& type) {
 
 void LoadingScreen::OnUpdate() {
     const Ref<AppLauncher> launcher = AppLauncher::instance();
-    if (const LoadingProgress* const progress = launcher->loadingProgress()) progressBar_->SetProgress(progress->GetProgress());
+    if (const LoadingProgress* const progress = launcher->loadingProgress())
+        progressBar_->SetProgress(progress->GetProgress());
 
     const auto failure = launcher->loadFailure();
     progressBar_->object().SetActive(!failure);

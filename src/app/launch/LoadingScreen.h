@@ -4,8 +4,8 @@
 
 class ProgressBar;
 
-/// Shows how far the launcher has got, or why it has stopped. The messages are objects of the scene, since the
-/// language tables are in the very bundles that failed.
+/// Shows how far the launcher has got, or why it has stopped. The messages are objects of the scene, since
+/// the language tables are in the very bundles that failed.
 class LoadingScreen final : public Component {
 public:
     static void Describe(TypeBuilder<LoadingScreen>& type);

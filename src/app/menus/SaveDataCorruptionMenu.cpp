@@ -14,8 +14,10 @@ void SaveDataCorruptionMenu::Describe(TypeBuilder<SaveDataCorruptionMenu>& type)
     type.Operation("OnContactSupportButtonClicked", &SaveDataCorruptionMenu::OnContactSupportButtonClicked);
 }
 
-void SaveDataCorruptionMenu::Create(IAssetManager& assetManager, const std::string& errorText, IServiceLocator& serviceLocator) {
-    ServiceLocatorExtensions::ProvideServices(serviceLocator, FixedMenu::Create(assetManager, PREFAB_NAME)->object());
+void SaveDataCorruptionMenu::Create(IAssetManager& assetManager, const std::string& errorText,
+                                    IServiceLocator& serviceLocator) {
+    ServiceLocatorExtensions::ProvideServices(serviceLocator,
+                                              FixedMenu::Create(assetManager, PREFAB_NAME)->object());
     AnalyticsUtils::SendErrorAnalyticsEvent(*serviceLocator.GetService<AnalyticsSuite>(), errorText);
 }
 

@@ -16,7 +16,8 @@ public:
     static void Describe(TypeBuilder<SaveDataCorruptionMenu>& type);
 
     /// Also reports the error to analytics.
-    static void Create(IAssetManager& assetManager, const std::string& errorText, IServiceLocator& serviceLocator);
+    static void Create(IAssetManager& assetManager, const std::string& errorText,
+                       IServiceLocator& serviceLocator);
 
     void AssignServices(IServiceLocator& serviceLocator) override;
 

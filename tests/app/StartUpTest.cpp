@@ -1,0 +1,300 @@
+// Asked for `Tracked`, the locator's search casts to the class that every service has, and g++ says so.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnonnull-compare"
+#include "foundation/services/IServiceLocator.h"
+#pragma GCC diagnostic pop
+
+#include <atomic>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "app/Game.h"
+#include "app/GameServices.h"
+#include "app/MainController.h"
+#include "app/launch/AppLauncher.h"
+#include "app/menus/SaveDataCorruptionMenu.h"
+#include "foundation/descriptions/IDescriptionDatabase.h"
+#include "foundation/services/ServiceLocator.h"
+#include "host/Host.h"
+#include "host/assets/AssetLibrary.h"
+#include "host/core/TypeName.h"
+#include "host/scene/SceneObject.h"
+#include "host/scene/World.h"
+#include "player/items/ItemDescription.h"
+#include "player/items/LocalUser.h"
+#include "player/user/IUserManager.h"
+#include "playtest/Playtest.h"
+#include "services/analytics/AnalyticsSuite.h"
+#include "shell/settings/Prefs.h"
+#include "support/TestLog.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// The real disk, on which the player's record cannot be written while failures are left.
+class FailingSaves final : public Files {
+public:
+    explicit FailingSaves(std::unique_ptr<Files> disk) : disk_(std::move(disk)) {}
+
+    const Path& dataFolder() const override { return disk_->dataFolder(); }
+    const Path& cacheFolder() const override { return disk_->cacheFolder(); }
+    const Path& contentFolder() const override { return disk_->contentFolder(); }
+    bool Exists(const Path& path) const override { return disk_->Exists(path); }
+    Bytes Read(const Path& path) const override { return disk_->Read(path); }
+    void Rename(const Path& from, const Path& to) override { disk_->Rename(from, to); }
+    void Remove(const Path& path) override { disk_->Remove(path); }
+
+    void Write(const Path& path, BytesView bytes) override {
+        if (path.filename().string().starts_with("json_save") && failuresLeft > 0) {
+            --failuresLeft;
+            throw IOException("No space is left on the device.");
+        }
+        disk_->Write(path, bytes);
+    }
+
+    /// Saves run on the background thread.
+    std::atomic<int> failuresLeft = 0;
+
+private:
+    std::unique_ptr<Files> disk_;
+};
+
+/// What a run holds on to. Two runs that hold as much compare equal.
+struct Census {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    std::size_t tracked = 0;
+    std::size_t loadedAssets = 0;
+
+    bool operator==(const Census&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Census& census) {
+        return out << census.objects << " objects, " << census.components << " components, " << census.tracked
+                   << " tracked, " << census.loadedAssets << " loaded assets";
+    }
+};
+
+/// How many `Tracked` objects are alive. A lifetime's slot is a small number that no two living objects
+/// share, handed out densely: so once a batch larger than any population so far has taken every free slot,
+/// the highest slot it holds is the number of the living plus the size of the batch.
+std::size_t CountTracked() {
+    constexpr std::size_t Batch = 1 << 20;
+    const auto probes = std::make_unique<Tracked[]>(Batch);
+    std::uint32_t highest = 0;
+    for (std::size_t i = 0; i < Batch; ++i) highest = std::max(highest, probes[i].lifetime().slot());
+    return highest - Batch;
+}
+
+Census TakeCensus() {
+    Census census;
+    World::Get().Visit(Inactive::Include, [&](const SceneObject& object) {
+        ++census.objects;
+        census.components += object.components().size();
+    });
+    census.tracked = CountTracked();
+    census.loadedAssets = AssetLibrary::Get().loadedAssetCount();
+    return census;
+}
+
+/// Each registered service, in the order of registration. A search finds the first that answers, so the order
+/// is part of what the locator gives; this takes them from a copy, one by one.
+std::vector<std::string> RegisteredServices(const Corvantine::ServiceLocator& locator) {
+    Corvantine::ServiceLocator registered = locator;
+    std::vector<std::string> order;
+    while (const Ref<Tracked> first = registered.GetServiceOrDefault<Tracked>()) {
+        order.push_back(ShortNameOf(typeid(*first)));
+        registered.Unregister(first);
+    }
+    return order;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+/// The whole game, with its shipped content, on the scripted platform.
+class StartUp : public testing::Test {
+protected:
+    StartUp() {
+        auto disk = std::make_unique<FailingSaves>(std::move(platform.files));
+        disk_ = disk.get();
+        platform.files = std::move(disk);
+        platform.Relaunch(); // so that the preferences are read through the new disk
+        Launch();
+    }
+
+    ~StartUp() override { host.reset(); }
+
+    void Launch() {
+        HostOptions options = GameHostOptions();
+        options.seed = 1;
+        options.isRepeatable = true;
+        host = std::make_unique<Host>(platform, options);
+        StartGame();
+        playtest.emplace(platform, *host);
+        playtest->RunFrame();
+        AppLauncher::instance()->RestartEvent.Subscribe(&listener, [this] { ++restarts; });
+    }
+
+    /// A new process on the same data.
+    void Relaunch() {
+        playtest.reset();
+        host.reset();
+        platform.Relaunch();
+        Launch();
+    }
+
+    static bool IsIn(std::string_view scene) { return World::Get().activeScene().name() == scene; }
+
+    /// Up to the main menu with its user, which is where a start ends.
+    void RunUntilMainMenu() {
+        playtest->RunUntil("main menu",
+                           [] { return IsIn("MainMenu") && MainController::instance()->localUser(); });
+    }
+
+    void Restart() {
+        AppLauncher::instance()->RestartApp();
+        playtest->RunUntil("loading scene", [] { return IsIn("ApplicationLoading"); });
+        RunUntilMainMenu();
+    }
+
+    static GameServices& services() { return MainController::instance()->services(); }
+    std::filesystem::path SavePath() const { return platform.files->dataFolder() / "json_save"; }
+
+    TestLog log;
+    ScriptedPlatform platform;
+    std::unique_ptr<Host> host;
+    std::optional<Playtest> playtest;
+    FailingSaves* disk_ = nullptr;
+    Tracked listener;
+    int restarts = 0;
+};
+
+TEST_F(StartUp, AFirstStartReachesTheMainMenuWithEveryServiceInItsPlace) {
+    // As the user arrives, before the main menu's own services join them.
+    std::vector<std::string> registered;
+    MainController::instance()->UserReadyEvent.Subscribe(&listener, [&](LocalUser&) {
+        registered = RegisteredServices(MainController::instance()->serviceLocator());
+    });
+    RunUntilMainMenu();
+
+    EXPECT_TRUE(AppLauncher::isFirstLaunch());
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+
+    EXPECT_THAT(
+        registered,
+        ElementsAre("AppLauncher", "MainController", "RuntimeCoroutineManager", "GameDateTime",
+                    "AnalyticsSuite", "AssetManager", "ViewManager", "GameActionQueue", "JsonNodeSerializer",
+                    "BackupHandlerGameDataStore<LocalUserNode>", "AssetManagerDescriptionLoader",
+                    "ScriptableDescriptionLinker", "DescriptionDatabase", "Localization",
+                    "OfflineUserService", "OfflineAccountService", "OfflineValidationService",
+                    "LocalUserFactory", "UserManager", "AccountManager", "GamePerformanceAnalytics",
+                    "UITagManager", "TooltipManager", "GenericMessageManager"));
+}
+
+TEST_F(StartUp, AReturningPlayerStartsWithTheSavedRecord) {
+    RunUntilMainMenu();
+    playtest.reset();
+    host.reset();
+
+    // The first start gave 300 coins; a later session left 1234.
+    std::string record = ReadFile(SavePath());
+    const std::size_t coins = record.find(R"("id":1001)");
+    ASSERT_NE(coins, record.npos) << record;
+    const std::size_t count = record.find(R"("count":300)", coins);
+    ASSERT_NE(count, record.npos) << record;
+    record.replace(count, 11, R"("count":1234)");
+    std::ofstream(SavePath(), std::ios::trunc) << record;
+
+    platform.Relaunch();
+    Launch();
+    RunUntilMainMenu();
+
+    EXPECT_FALSE(AppLauncher::isFirstLaunch());
+    EXPECT_EQ(restarts, 0);
+    const Ref<ItemDescription> coinDescription =
+        services().descriptionDatabase->FindDescription<ItemDescription>(1001);
+    ASSERT_TRUE(coinDescription);
+    EXPECT_EQ(MainController::instance()->localUser()->GetItemCount(*coinDescription), 1234);
+}
+
+TEST_F(StartUp, FiftyRestartsLeaveAsMuchBehindAsOne) {
+    RunUntilMainMenu();
+    Restart();
+    const Census afterOne = TakeCensus();
+
+    for (int i = 1; i < 50; ++i) Restart();
+
+    EXPECT_EQ(TakeCensus(), afterOne);
+    int tooltipManagers = 0;
+    World::Get().Visit(Inactive::Include, [&](const SceneObject& object) {
+        tooltipManagers += object.name() == "Tooltip Manager";
+    });
+    EXPECT_EQ(tooltipManagers, 1);
+    EXPECT_EQ(restarts, 50);
+}
+
+TEST_F(StartUp, PausesAndResumesAtEveryStepOfTheStartAndOfARestartSkipWhatIsNotBuiltYet) {
+    // Every frame of the way goes to the background and back, so each step of the start meets a pause.
+    const auto flickerUntilMainMenu = [this] {
+        for (int frame = 0; !(IsIn("MainMenu") && MainController::instance()->localUser()); ++frame) {
+            ASSERT_LT(frame, 3600) << "No main menu";
+            playtest->Pause();
+            playtest->Resume();
+        }
+    };
+    flickerUntilMainMenu();
+    EXPECT_TRUE(Prefs::GetDateTime(PrefName::LastBackgroundTime));
+
+    AppLauncher::instance()->RestartApp();
+    flickerUntilMainMenu();
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(StartUp, AFirstAccountErrorRestartsAndTheNextOpensTheCorruptionMenuWithAnErrorEvent) {
+    std::vector<std::string> errorsSent;
+    MainController::instance()
+        ->serviceLocator()
+        .GetService<AnalyticsSuite>()
+        ->AnalyticsEventSendingEvent.Subscribe(&listener, [&](AnalyticsEvent& event) {
+            if (event.eventName() == AnalyticsEventName::error)
+                errorsSent.push_back(
+                    AnalyticsEvent::TextOf(event.GetParam(AnalyticsEventParameter::errorMessage)));
+        });
+    disk_->failuresLeft = 2;
+
+    playtest->RunUntil("the corruption menu",
+                       [] { return static_cast<bool>(World::Get().Find<SaveDataCorruptionMenu>()); });
+    playtest->RunFor(1);
+
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(IsIn("ApplicationLoading"));
+    EXPECT_FALSE(MainController::instance()->localUser());
+    EXPECT_THAT(errorsSent, ElementsAre(IUserManager::LoadError));
+    EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(StartUp, AnAccountThatArrivesForgivesTheErrorsBeforeIt) {
+    // An error, the account, an error: restart, main menu, restart, main menu.
+    disk_->failuresLeft = 1;
+    RunUntilMainMenu();
+    EXPECT_EQ(restarts, 1);
+
+    std::filesystem::remove(SavePath());
+    std::filesystem::remove(platform.files->dataFolder() / "json_save_backup");
+    disk_->failuresLeft = 1;
+    Restart();
+
+    EXPECT_EQ(restarts, 3);
+    EXPECT_FALSE(World::Get().Find<SaveDataCorruptionMenu>(Inactive::Include));
+    EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
+}
+
+} // namespace
