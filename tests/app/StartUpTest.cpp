@@ -70,11 +70,13 @@ struct Census {
     std::size_t components = 0;
     std::size_t tracked = 0;
     std::size_t loadedAssets = 0;
+    std::size_t assetHandles = 0;
 
     bool operator==(const Census&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Census& census) {
         return out << census.objects << " objects, " << census.components << " components, " << census.tracked
-                   << " tracked, " << census.loadedAssets << " loaded assets";
+                   << " tracked, " << census.loadedAssets << " loaded assets, " << census.assetHandles
+                   << " asset handles";
     }
 };
 
@@ -97,6 +99,7 @@ Census TakeCensus() {
     });
     census.tracked = CountTracked();
     census.loadedAssets = AssetLibrary::Get().loadedAssetCount();
+    census.assetHandles = AssetLibrary::Get().liveHandleCount();
     return census;
 }
 

@@ -24,7 +24,15 @@ Ref<T> RequireResult(const AssetHandle<T>& handle, const std::string& name) {
 CatalogAssetService::CatalogAssetService() : proxy_(std::make_unique<AssetCatalogProxy>()) {}
 
 Ref<Asset> CatalogAssetService::LoadAsset(const std::string& name, const std::type_info& type) {
-    return RequireResult(proxy_->LoadAssetAsync(AssetKeyOf(name, type), type), name);
+    std::string key = AssetKeyOf(name, type);
+    const auto handle = proxy_->LoadAssetAsync(key, type);
+    const Ref<Asset> asset = RequireResult(handle, name);
+
+    // The newer handle holds the same asset when the catalog has not changed since, or else the newer one.
+    AssetHandle<>& kept = keptLoads_[std::move(key)];
+    if (kept.isValid()) kept.Release();
+    kept = handle;
+    return asset;
 }
 
 std::shared_ptr<IAssetRequest> CatalogAssetService::LoadAssetAsync(const std::string& name,

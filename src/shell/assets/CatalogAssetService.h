@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "shell/assets/IAssetCatalogProxy.h"
 #include "shell/assets/IAssetService.h"
@@ -26,6 +28,10 @@ public:
 
 private:
     std::unique_ptr<IAssetCatalogProxy> proxy_;
+
+    /// What `LoadAsset` keeps loaded, by key: only the newest load of each, so that a restart, which loads
+    /// the balance data again, holds no more than the first start.
+    std::map<std::string, AssetHandle<>> keptLoads_;
 };
 
 } // namespace Corvantine::AssetManagement

@@ -180,13 +180,13 @@ TEST_F(BundleUpdateTest, ABundleThatIsWrongOrCutShortIsNeverUsedNorCached) {
          {Case{"another bundle", {.body = newer["main.bundle"]}}, Case{"one changed byte", {.body = flipped}},
           Case{"half of it", {.body = bundle, .fault = Reply::Fault::BreaksOffHalfway}},
           Case{"a server error", {.status = 503, .body = bundle}}}) {
-        server->Serve(std::string(Newer) + "data.bundle", c.reply);
+        server->Serve(fmt::format("{}data.bundle", Newer), c.reply);
         ExpectFailedUpdateAt("DownloadDependenciesOperation");
         EXPECT_THAT(CachedFiles(), IsEmpty()) << c.what;
         EXPECT_THROW(LoadedBalance(), AssetNotFoundException) << c.what;
         log.TakeWarnings();
     }
-    const auto downloads = std::ranges::count(RequestedPaths(), std::string(Newer) + "data.bundle");
+    const auto downloads = std::ranges::count(RequestedPaths(), fmt::format("{}data.bundle", Newer));
     EXPECT_EQ(downloads, 4 * (2 + 2)) << "Each update and each load tries twice";
 
     Offer(Newer, "data.bundle", bundle);
