@@ -14,11 +14,13 @@
 #include "app/MainController.h"
 #include "app/launch/AppLauncher.h"
 #include "app/menus/SaveDataCorruptionMenu.h"
+#include "app/support/QuillmarEmailUtils.h"
 #include "foundation/descriptions/IDescriptionDatabase.h"
 #include "foundation/services/ServiceLocator.h"
 #include "host/Host.h"
 #include "host/assets/AssetLibrary.h"
 #include "host/core/TypeName.h"
+#include "host/platform/Links.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/World.h"
 #include "player/items/ItemDescription.h"
@@ -298,6 +300,32 @@ TEST_F(StartUp, AnAccountThatArrivesForgivesTheErrorsBeforeIt) {
     EXPECT_EQ(restarts, 3);
     EXPECT_FALSE(World::Get().Find<SaveDataCorruptionMenu>(Inactive::Include));
     EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(StartUp, TheSupportLetterNamesThePlayerOrElseTheLastUser) {
+    // Before any user, the reference is the last one that was loaded.
+    Prefs::SetLastUserId("Skipper-7");
+    EXPECT_EQ(QuillmarEmailUtils::CreateEmailSupportSubjectText("Stuck", nullptr),
+              "Glimmerwharfs - Stuck (Ref:Skipper-7) ()");
+    EXPECT_THAT(QuillmarEmailUtils::CreateEmailSupportFooterText("Help", nullptr),
+                testing::StartsWith(
+                    "Help\n\n====================\nSupporting information:\nUserID: Skipper-7\nDevice: "));
+
+    RunUntilMainMenu();
+    const MainController& controller = *MainController::instance();
+    QuillmarEmailUtils::OpenEmailComposerForSupport("Issue (Save Data Corrupted)", "It ate my harbour & more",
+                                                    controller, *services().descriptionDatabase);
+
+    const std::string userId = *controller.localUser()->userId;
+    const std::vector<std::string>& opened = platform.recordingUrlOpener().opened;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened.back(),
+                testing::StartsWith(
+                    "mailto:support@glimmerwharfs.example?subject=" +
+                    PercentEncode("Glimmerwharfs - Issue (Save Data Corrupted) (Ref:" + userId + ") (en)") +
+                    "&body=" + PercentEncode("It ate my harbour & more\r\n")));
+    EXPECT_THAT(opened.back(), testing::HasSubstr(PercentEncode("Name: ")));
+    EXPECT_THAT(opened.back(), Not(testing::HasSubstr("UserID")));
 }
 
 } // namespace
