@@ -12,8 +12,8 @@
 #include "host/core/HostLocal.h"
 #include "host/core/Log.h"
 #include "host/scene/World.h"
+#include "services/analytics/AnalyticsPlatforms.h"
 #include "services/analytics/AnalyticsSuite.h"
-#include "services/analytics/cloud/GooglePubSubAnalyticsPlatform.h"
 #include "shell/assets/AssetManager.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/settings/GameConstants.h"
@@ -30,16 +30,6 @@ constexpr float SceneBase = 0.8f;
 constexpr float MinProgressRate = 0.1f;
 
 constinit HostLocal<Ref<AppLauncher>> liveLauncher;
-
-std::unique_ptr<AnalyticsSuite> CreateAnalyticsSuite(Ref<ICoroutineManager> coroutineManager) {
-    AnalyticsSuite::Platforms platforms;
-    if (GameConstants::ENABLE_ANALYTICS) {
-        platforms.push_back(std::make_unique<GooglePubSubAnalyticsPlatform>(
-            GameConstants::GOOGLE_PUBSUB_ANALYTICS_END_POINT_URL(),
-            GameConstants::GOOGLE_PUBSUB_ANALYTICS_API_KEY(), coroutineManager));
-    }
-    return std::make_unique<AnalyticsSuite>(std::move(platforms));
-}
 
 } // namespace
 
@@ -118,7 +108,8 @@ void AppLauncher::InitializeApp() {
     mainController_ = World::Get().Find<MainController>();
     coroutineManager_ = object().AddComponent<Corvantine::RuntimeCoroutineManager>();
     gameDateTime_ = std::make_unique<Corvantine::Time::GameDateTime>();
-    analyticsSuite_ = CreateAnalyticsSuite(coroutineManager_.As<ICoroutineManager>());
+    analyticsSuite_ =
+        std::make_unique<AnalyticsSuite>(CreateAnalyticsPlatforms(coroutineManager_.As<ICoroutineManager>()));
     analyticsSuite_->Start();
     assetManager_ = Corvantine::AssetManagement::CreateCatalogAssetManager();
     assetManager_->LoadFailedEvent.Subscribe(this, [this](LoadFailedCause cause) { loadFailure_ = cause; });

@@ -1,4 +1,5 @@
 #include "foundation/routines/RuntimeCoroutineManager.h"
+#include "host/desktop/CurlHttpClient.h"
 #include "services/analytics/AnalyticsPlatforms.h"
 #include "services/analytics/cloud/AnalyticsClientInfo.h"
 #include "services/analytics/cloud/AnalyticsEventQueue.h"
@@ -154,6 +155,8 @@ TEST(AnalyticsEventQueue, PruningSparesTenTransactionsAndWhatIsBeingSent) {
 
 TEST_F(CloudPlatform, ASilentServerStallsNothingAndTheNextRunSendsTheEventAgain) {
     LaunchAndDeliver();
+    // Patient enough that a frame or a quit that waited for the answer would never end.
+    platform.http = std::make_unique<CurlHttpClient>(HttpLimits{.longestSilenceSeconds = 3600});
     endpoint.Answer({.fault = Fault::StaysSilent});
     suite->Send(AnalyticsEvent(Name::levelQuit));
     std::vector<PostedEvent> unanswered;
