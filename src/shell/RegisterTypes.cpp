@@ -7,6 +7,7 @@
 #include "shell/delivery/AssetPackBundleConfig.h"
 #include "shell/menus/FixedMenu.h"
 #include "shell/menus/MenuTab.h"
+#include "shell/menus/OfflineReloadMenu.h"
 #include "shell/menus/UICameras.h"
 #include "shell/menus/UILayer.h"
 #include "shell/messages/GenericMessageView.h"
@@ -41,7 +42,8 @@ void RegisterShellTypes(TypeRegistry& types) {
 
     // Views, scenes and menus
     types.Add<View, AnimatorViewClosingBehaviour, QuitAppView, SceneController, LoadingView,
-              ChangeSceneOverlay, FixedMenu, UICamera2, CanvasCameraFinder, UILayer, MenuTab>();
+              ChangeSceneOverlay, FixedMenu, OfflineReloadMenu, UICamera2, CanvasCameraFinder, UILayer,
+              MenuTab>();
     // Widgets
     types.Add<ProgressBar, RevealText, ButtonState, ToggleButton, FormatLabel, ParticleSequence>();
     types.Add<CutoutMaskedImage, StretchToFillScreen, TrackedUITag, UITagPath, CurvedUITagPath>();

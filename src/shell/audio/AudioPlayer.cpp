@@ -99,7 +99,12 @@ void AudioPlayer::Stop(const Curve& fadeOut) {
 }
 
 void AudioPlayer::StartFade(const Curve& curve, std::function<void()> onFadeEnded) {
-    if (!AudioFadeManager::instance().TryBeginFade(audioSource, curve, volume, onFadeEnded) && onFadeEnded)
+    auto ended = [self = Ref(this), onFadeEnded] {
+        if (onFadeEnded) onFadeEnded();
+        if (self) self->FadeEndedEvent.Raise();
+    };
+    if (!AudioFadeManager::instance().TryBeginFade(audioSource, curve, volume, std::move(ended)) &&
+        onFadeEnded)
         onFadeEnded();
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/audio/AudioSource.h"
 #include "host/core/Curve.h"
+#include "host/core/Event.h"
 #include "shell/audio/AudioType.h"
 
 class AudioSourceDescription;
@@ -65,6 +66,10 @@ public:
 
     /// What the fades are a factor of.
     float volume = 1;
+
+    /// A fade that `StartFade` began has run to its end, after its own callback. One that is replaced, or
+    /// whose source goes first, ends unannounced, and so does a curve without keys.
+    Event<> FadeEndedEvent;
 
     void Play(Ref<AudioClip> clip, AudioType type, const PlayOptions& options = {});
 

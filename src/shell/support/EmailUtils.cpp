@@ -1,24 +1,11 @@
 #include "shell/support/EmailUtils.h"
 
+#include "host/core/Exceptions.h"
 #include "host/core/Log.h"
-#include "host/graphics/Png.h"
-#include "host/platform/Files.h"
 #include "host/platform/Links.h"
-#include "host/platform/Platform.h"
+#include "shell/support/ImageAttachmentUtils.h"
 
 namespace EmailUtils {
-namespace {
-
-constexpr std::string_view AttachmentFile = "attachment.png";
-
-std::filesystem::path WriteAttachment(const Bitmap& image) {
-    Files& files = *Platform::Get().files;
-    const std::filesystem::path path = files.cacheFolder() / AttachmentFile;
-    files.Write(path, Png::Encode(image, Png::Alpha::Drop));
-    return path;
-}
-
-} // namespace
 
 void OpenEmailComposer(const std::string& subject, const std::string& body) {
     OpenEmailComposer("", subject, body, nullptr);
@@ -38,15 +25,23 @@ void OpenEmailComposer(const std::string& toAddress, const std::string& subject,
     if (image) {
         // A letter without its picture still helps; one that is never written does not.
         try {
-            draft.attachment = WriteAttachment(*image);
+            draft.attachment = ImageAttachmentUtils::CreateTempImage(*image);
         } catch (const IOException& failure) {
             Log::Warning("[EmailUtils.OpenEmailComposer] The picture stays behind: {}", failure.what());
         }
     }
     const Task<bool> composing = ComposeMail(draft);
-    composing.Then(Lifetime::Endless(), [](const Task<bool>& composed) {
+    composing.Then(Lifetime::Endless(), [attachment = draft.attachment](const Task<bool>& composed) {
+        // A mail program that was started reads the picture whenever it likes, so it stays until the next
+        // letter's replaces it; one that never started leaves it to nobody.
         if (!composed.failure() && composed.TakeResult()) return;
         Log::Warning("[EmailUtils.OpenEmailComposer] There is no mail program to write the letter with.");
+        try {
+            ImageAttachmentUtils::DestroyAttachment(attachment);
+        } catch (const IOException& failure) {
+            Log::Warning("[EmailUtils.OpenEmailComposer] The unsent picture stays in the cache: {}",
+                         failure.what());
+        }
     });
 }
 

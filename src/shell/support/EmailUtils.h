@@ -13,7 +13,8 @@ void OpenEmailComposer(const std::string& subject, const std::string& body, cons
 void OpenEmailComposer(const std::string& toAddress, const std::string& subject, const std::string& body);
 
 /// An empty address leaves the recipient to the player. The image goes along as a PNG file in the cache
-/// folder, which the next letter's image replaces.
+/// folder, which the next letter's image replaces; it is deleted at once when no mail program could be
+/// started.
 void OpenEmailComposer(const std::string& toAddress, const std::string& subject, const std::string& body,
                        const Bitmap* image);
 

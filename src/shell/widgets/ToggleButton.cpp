@@ -1,5 +1,7 @@
 #include "shell/widgets/ToggleButton.h"
 
+#include <algorithm>
+
 #include "host/core/DataNode.h"
 #include "host/core/TypeBuilder.h"
 #include "host/scene/SceneObject.h"
@@ -46,7 +48,7 @@ void ToggleButton::Toggle() {
 }
 
 void ToggleButton::Refresh() {
-    button->SetInteractable(isActive() || isSelected() || isEmpty());
+    button->SetInteractable(std::ranges::find(activeStates, state_) != activeStates.end());
 }
 
 void ToggleButton::Check() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "host/core/Enum.h"
@@ -37,6 +38,10 @@ public:
 class ToggleButton : public Component, public IRefreshable, public ILockable {
 public:
     static void Describe(TypeBuilder<ToggleButton>& type);
+
+    /// The states in which the button takes taps.
+    static constexpr std::array activeStates{ButtonStateName::Active, ButtonStateName::Selected,
+                                             ButtonStateName::Empty};
 
     Ref<Button> button;
 

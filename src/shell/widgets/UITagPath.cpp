@@ -30,6 +30,7 @@ void UITagPathBase::Describe(TypeBuilder<UITagPathBase>& type) {
         .Field("duration", &UITagPathBase::duration)
         .Field("loop", &UITagPathBase::loop)
         .Field("autoPlayOnEnable", &UITagPathBase::autoPlayOnEnable)
+        .Field("ignoreLayoutAfterPathCompletes", &UITagPathBase::ignoreLayoutAfterPathCompletes)
         .Field("ignoreLayout", &UITagPathBase::ignoreLayout_)
         .Operation("Prepare", &UITagPathBase::Prepare)
         .Operation("Run", &UITagPathBase::Run)

@@ -33,6 +33,9 @@ public:
     bool loop = false;
     bool autoPlayOnEnable = false;
 
+    /// Kept for templates that set it: a path leaves the layout as it found it, also once it has run.
+    bool ignoreLayoutAfterPathCompletes = false;
+
     void AssignServices(IServiceLocator& serviceLocator) override;
 
     /// Notes where the ends are now and puts the target at the start. Only the first call does anything.
