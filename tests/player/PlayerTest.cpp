@@ -181,7 +181,7 @@ void PlayerTest::Start() {
     userManager = std::make_unique<UserManager>(userFactory.get(), userService.get(), validationService.get(),
                                                 *locator);
     accountManager = std::make_unique<AccountManager>(accountService.get(), userManager.get(),
-                                                      SocialPlatformManagers(), gameActionQueue.get());
+                                                      socialPlatforms, gameActionQueue.get());
     locator->Register(Ref<Tracked>(accountManager.get()));
 
     validationService->RegisterCommand<CompleteLevelValidationCommand>();
@@ -199,10 +199,16 @@ void PlayerTest::Start() {
     validationService->RegisterCommand<CompleteAreaValidationCommand>();
     validationService->RegisterCommand<AddResourceItemValidationCommand>();
 
+    if (beforeAccount) beforeAccount();
     startError.reset();
     bool arrived = false;
     accountManager->TryGetAccount(
-        "", [&](bool, LocalUser&) { arrived = true; }, [&](const std::string& error) { startError = error; });
+        "",
+        [&](bool, LocalUser&) {
+            arrived = true;
+            if (onAccount) onAccount();
+        },
+        [&](const std::string& error) { startError = error; });
     for (int frame = 0; frame < 100 && !arrived && !startError; ++frame) RunFrames();
     if (!startError) {
         ASSERT_TRUE(arrived);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <csignal>
 #include <map>
 #include <optional>
+
+#include <sys/resource.h>
 
 #include "foundation/actions/GameActionQueue.h"
 #include "foundation/descriptions/IDescriptionDatabase.h"
@@ -41,6 +44,24 @@ public:
     Ref<ITutorialScript> CreateTutorialScriptManager(TutorialManager&, IServiceLocator&) const override {
         return {};
     }
+};
+
+/// While it lives, the system refuses to let any file grow past a few bytes.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit tight{.rlim_cur = 16, .rlim_max = limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
 };
 
 /// The descriptions that a test wrote, found by id and by type as the game's database finds its own.
@@ -152,4 +173,11 @@ protected:
     std::unique_ptr<UserManager> userManager;
     std::unique_ptr<AccountManager> accountManager;
     std::optional<std::string> startError;
+
+    /// What the account manager is given, as the platform would have them.
+    SocialPlatformManagers socialPlatforms;
+    /// Runs after the account manager is made, before it is asked for the account.
+    std::function<void()> beforeAccount;
+    /// Runs when the account manager hands the account to its caller.
+    std::function<void()> onAccount;
 };

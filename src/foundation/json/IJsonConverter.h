@@ -20,6 +20,14 @@ public:
     virtual void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                                 IJsonSerializer& serializer) const = 0;
 
+    /// The text of `ToJsonObject`'s value, and nothing for null. Saving calls it, so a converter of what a
+    /// record holds much of writes the text itself.
+    virtual void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                           IJsonSerializer& serializer) const {
+        const JsonValue json = ToJsonObject(type, obj, serializer);
+        if (!json.isNull()) writer.Value(json);
+    }
+
 protected:
     /// `what` names the `T` in the `InvalidCastException` for any other value.
     template <class T>

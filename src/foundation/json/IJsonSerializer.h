@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/JsonValue.h"
+#include "foundation/json/JsonTextWriter.h"
 #include "host/core/Exceptions.h"
 #include "host/core/TypeInfo.h"
 
@@ -27,6 +27,22 @@ public:
 
     /// Sets the fields that the dictionary names. Nulls and unknown names are skipped.
     virtual void Populate(Instance obj, const JsonObject& dictionary) = 0;
+
+    /// Writes the text of `ToJsonObject` straight away, with nothing built on the way when the converters
+    /// can do that. Throws `ArgumentNullException` for null.
+    virtual void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj) {
+        writer.Value(ToJsonObject(type, obj));
+    }
+
+    /// The members that `PrepareJsonDictionary` adds, into the object that `writer` has open.
+    virtual void WriteFields(JsonTextWriter& writer, Instance obj) {
+        JsonObject dictionary;
+        PrepareJsonDictionary(dictionary, obj);
+        for (const JsonMember& member : dictionary) {
+            writer.Key(member.key);
+            writer.Value(member.value);
+        }
+    }
 };
 
 } // namespace Corvantine::JsonText

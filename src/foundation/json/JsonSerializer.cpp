@@ -30,6 +30,26 @@ void JsonSerializer::Populate(Instance obj, const JsonObject& dictionary) {
     }
 }
 
+void JsonSerializer::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj) {
+    if (!obj) throw ArgumentNullException("obj");
+    const JsonTextWriter::Mark before = writer.mark();
+    WriteText(writer, WriterOf(type), obj);
+    if (writer.mark().size == before.size) throw ArgumentNullException("obj");
+}
+
+void JsonSerializer::WriteFields(JsonTextWriter& writer, Instance obj) {
+    if (!obj) throw ArgumentNullException("obj");
+    auto fieldWriter = FieldWritersOf(*obj.type).begin();
+    for (const FieldInfo& field : obj.type->fields()) {
+        // A field that turns out null takes its key back with it.
+        const JsonTextWriter::Mark before = writer.mark();
+        writer.Key(field.name);
+        const std::size_t afterKey = writer.mark().size;
+        WriteText(writer, *fieldWriter++, field.In(obj.object));
+        if (writer.mark().size == afterKey) writer.Rewind(before);
+    }
+}
+
 const JsonSerializer::Writer& JsonSerializer::WriterOf(const ValueType& type) {
     if (const auto known = writers_.find(&type); known != writers_.end()) return known->second;
     const OptionalType* const optional = type.As<OptionalType>();
@@ -49,6 +69,11 @@ const std::vector<JsonSerializer::Writer>& JsonSerializer::FieldWritersOf(const 
 JsonValue JsonSerializer::Write(const Writer& writer, const void* value) {
     if (writer.optional) value = writer.optional->Get(value);
     return value ? writer.converter.ToJsonObject(writer.type, value, *this) : JsonValue();
+}
+
+void JsonSerializer::WriteText(JsonTextWriter& text, const Writer& writer, const void* value) {
+    if (writer.optional) value = writer.optional->Get(value);
+    if (value) writer.converter.WriteJson(text, writer.type, value, *this);
 }
 
 } // namespace Corvantine::JsonText

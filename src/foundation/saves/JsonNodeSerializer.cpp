@@ -26,8 +26,10 @@ std::shared_ptr<JsonNodeSerializer> JsonNodeSerializer::CreateStandard(const std
 std::string JsonNodeSerializer::Serialize(const std::shared_ptr<const INode>& node) {
     if (!node) throw ArgumentNullException("node");
     try {
-        const ValueType& type = ValueTypeOf<std::shared_ptr<const INode>>();
-        return JsonText::Json::Serialize(jsonSerializer_->ToJsonObject(type, &node));
+        // Straight to text: a tree of values on the way would cost more than the text itself.
+        JsonText::JsonTextWriter writer;
+        jsonSerializer_->WriteJson(writer, ValueTypeOf<std::shared_ptr<const INode>>(), &node);
+        return writer.TakeText();
     } catch (...) {
         throw InvalidOperationException("An exception occured while serializing a node.",
                                         std::current_exception());

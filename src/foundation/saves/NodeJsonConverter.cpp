@@ -46,6 +46,20 @@ JsonValue NodeJsonConverter::ToJsonObject(const ValueType& type, const void* obj
     return json;
 }
 
+void NodeJsonConverter::WriteJson(JsonText::JsonTextWriter& writer, const ValueType& type, const void* obj,
+                                  IJsonSerializer& serializer) const {
+    const Instance node = static_cast<const PointerType&>(type).Get(obj);
+    if (!node) return;
+    // A field of that name would take the place of the kind in the dictionary; only that path gets it right.
+    if (node.type->FindField(KindKey)) return writer.Value(ToJsonObject(type, obj, serializer));
+    writer.BeginObject();
+    writer.Key(KindKey);
+    const TypeValue kind{node.type};
+    serializer.WriteJson(writer, ValueTypeOf<TypeValue>(), &kind);
+    serializer.WriteFields(writer, node);
+    writer.EndObject();
+}
+
 void NodeJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                                        IJsonSerializer& serializer) const {
     const auto& pointer = static_cast<const PointerType&>(targetType);

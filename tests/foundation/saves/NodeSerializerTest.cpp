@@ -1,5 +1,11 @@
+#include "foundation/json/Json.h"
+#include "foundation/json/JsonSerializer.h"
 #include "foundation/json/JsonValue.h"
+#include "foundation/json/converters/ContainerConverters.h"
+#include "foundation/json/converters/ScalarConverters.h"
+#include "foundation/json/converters/TypeJsonConverter.h"
 #include "foundation/saves/JsonNodeSerializer.h"
+#include "foundation/saves/NodeJsonConverter.h"
 #include "foundation/saves/SampleNodes.h"
 #include "foundation/time/DateTime.h"
 #include "support/HostTest.h"
@@ -145,6 +151,41 @@ TEST_F(NodeSerializerTest, AListNeverHoldsNull) {
         EXPECT_THAT(MessageOf(failure.innerException()), HasSubstr("'obj'"));
     }
     EXPECT_THROW(serializer->Serialize(nullptr), ArgumentNullException);
+}
+
+TEST_F(NodeSerializerTest, SavingWritesTheTextOfTheValuesThatTheConvertersMake) {
+    using namespace Corvantine::JsonText;
+    JsonSerializer values(std::make_shared<JsonConverterResolver>(JsonConverterResolver::Converters{
+        std::make_shared<ArrayJsonConverter>(), std::make_shared<EnumJsonConverter>(),
+        std::make_shared<DateTimeJsonConverter>(), std::make_shared<NullableJsonConverter>(),
+        std::make_shared<DictionaryJsonConverter>(),
+        std::make_shared<Corvantine::Serialization::Json::NodeJsonConverter>(),
+        std::make_shared<TypeJsonConverter>("Gl\xC3\xA9m")}));
+    const auto standard = JsonNodeSerializer::CreateStandard("Gl\xC3\xA9m");
+    const auto sameText = [&](const std::shared_ptr<const INode>& node) {
+        const std::string text = standard->Serialize(node);
+        EXPECT_EQ(text,
+                  Json::Serialize(values.ToJsonObject(ValueTypeOf<std::shared_ptr<const INode>>(), &node)));
+        return text;
+    };
+
+    const auto full = std::make_shared<Sundries>();
+    full->text = "\"\\\n\x01\x7f Zo\xC3\xAB \xF0\x9F\x98\x80 cut\xFF\xC3";
+    full->flag = false;
+    full->number = std::numeric_limits<int>::min();
+    full->big = std::numeric_limits<std::int64_t>::max();
+    full->single = 0.1f;
+    full->precise = 1.0 / 3;
+    full->mood = Mood::Stormy;
+    full->date = DateTime(123456789);
+    full->ids = std::vector<int>{3, -1};
+    full->scores = std::map<std::string, int>{{"z\xE2\x82\xAC", 1}, {"", 2}};
+    full->anything = JsonObject{{"n", nullptr}, {"r", std::nan("")}, {"a", JsonArray{1, "x", true}}};
+    full->holding = MakeRecord("", 2)->items->at(1);
+    EXPECT_THAT(sameText(full),
+                HasSubstr(R"("text":"\"\\\n\u0001\u007f Zo\u00eb \ud83d\ude00 cut\ufffd\ufffd")"));
+    EXPECT_EQ(sameText(std::make_shared<Sundries>()), R"({"_t":"SampleSave.Sundries, Gl\u00e9m"})");
+    sameText(MakeRecord("Zo\xC3\xAB", 40));
 }
 
 TEST_F(NodeSerializerTest, ANumberThatIsNotFiniteCostsOnlyItsOwnField) {

@@ -28,6 +28,16 @@ JsonValue ArrayJsonConverter::ToJsonObject(const ValueType& type, const void* ob
     return array;
 }
 
+void ArrayJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                                   IJsonSerializer& serializer) const {
+    const auto& list = static_cast<const ListType&>(type);
+    const ValueType& elementType = list.element();
+    const std::size_t size = list.Size(obj);
+    writer.BeginArray();
+    for (std::size_t i = 0; i < size; ++i) serializer.WriteJson(writer, elementType, list.At(obj, i));
+    writer.EndArray();
+}
+
 void ArrayJsonConverter::FromJsonObject(const ValueType& targetType, void* target,
                                         const JsonValue& jsonObject, IJsonSerializer& serializer) const {
     const auto& list = static_cast<const ListType&>(targetType);
@@ -48,6 +58,17 @@ JsonValue DictionaryJsonConverter::ToJsonObject(const ValueType& type, const voi
         dictionary[key] = serializer.ToJsonObject(map.element(), element);
     });
     return dictionary;
+}
+
+void DictionaryJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                                        IJsonSerializer& serializer) const {
+    const auto& map = static_cast<const MapType&>(type);
+    writer.BeginObject();
+    map.ForEach(obj, [&](const std::string& key, const void* element) {
+        writer.Key(key);
+        serializer.WriteJson(writer, map.element(), element);
+    });
+    writer.EndObject();
 }
 
 void DictionaryJsonConverter::FromJsonObject(const ValueType& targetType, void* target,

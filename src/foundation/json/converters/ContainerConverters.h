@@ -12,6 +12,8 @@ public:
                            IJsonSerializer& serializer) const override;
     void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                         IJsonSerializer& serializer) const override;
+    void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                   IJsonSerializer& serializer) const override;
 };
 
 /// A string-keyed map as an object. A value that is null, or would read as null, is a failure.
@@ -22,6 +24,8 @@ public:
                            IJsonSerializer& serializer) const override;
     void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                         IJsonSerializer& serializer) const override;
+    void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                   IJsonSerializer& serializer) const override;
 };
 
 /// Reads into an optional. It never writes, since the serializer unwraps optionals itself.

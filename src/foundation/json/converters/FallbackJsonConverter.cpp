@@ -96,6 +96,22 @@ JsonValue FallbackJsonConverter::ToJsonObject(const ValueType& type, const void*
     throw JsonSerializationException("No converter writes a '" + ShortNameOf(cppType) + "'.");
 }
 
+void FallbackJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                                      IJsonSerializer&) const {
+    const std::type_info& cppType = type.cppType();
+    if (const auto* const number = ValueIf<int>(cppType, obj)) return writer.Integer(*number);
+    if (const auto* const truth = ValueIf<bool>(cppType, obj)) return writer.Bool(*truth);
+    if (const auto* const text = ValueIf<std::string>(cppType, obj)) return writer.String(*text);
+    if (const auto* const number = ValueIf<float>(cppType, obj)) return writer.Real(*number);
+    if (const auto* const number = ValueIf<double>(cppType, obj)) return writer.Real(*number);
+    if (const auto* const json = ValueIf<JsonValue>(cppType, obj)) {
+        if (!json->isNull()) writer.Value(*json);
+        return;
+    }
+    if (const auto* const integer = type.As<IntegerType>()) return WriteInteger(writer, *integer, obj);
+    throw JsonSerializationException("No converter writes a '" + ShortNameOf(cppType) + "'.");
+}
+
 void FallbackJsonConverter::FromJsonObject(const ValueType& targetType, void* target,
                                            const JsonValue& jsonObject, IJsonSerializer&) const {
     if (const auto* const integer = targetType.As<IntegerType>()) {

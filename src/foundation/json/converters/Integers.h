@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/JsonValue.h"
+#include "foundation/json/JsonTextWriter.h"
 #include "host/core/Exceptions.h"
 #include "host/core/TypeName.h"
 #include "host/core/ValueType.h"
@@ -15,6 +15,15 @@ namespace Corvantine::JsonText {
 inline JsonValue IntegerToJson(const IntegerType& type, const void* value) {
     const std::int64_t number = type.Get(value);
     return number >= 0 || type.isSigned() ? JsonValue(number) : JsonValue(static_cast<std::uint64_t>(number));
+}
+
+inline void WriteInteger(JsonTextWriter& writer, const IntegerType& type, const void* value) {
+    const std::int64_t number = type.Get(value);
+    if (number >= 0 || type.isSigned()) {
+        writer.Integer(number);
+    } else {
+        writer.Unsigned(static_cast<std::uint64_t>(number));
+    }
 }
 
 inline void SetInteger(const IntegerType& type, void* target, std::int64_t number) {

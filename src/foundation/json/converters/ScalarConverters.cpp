@@ -16,6 +16,11 @@ JsonValue EnumJsonConverter::ToJsonObject(const ValueType& type, const void* obj
     return IntegerToJson(static_cast<const IntegerType&>(type), obj);
 }
 
+void EnumJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                                  IJsonSerializer&) const {
+    WriteInteger(writer, static_cast<const IntegerType&>(type), obj);
+}
+
 void EnumJsonConverter::FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                                        IJsonSerializer&) const {
     SetInteger(static_cast<const IntegerType&>(targetType), target,
@@ -30,6 +35,12 @@ JsonValue DateTimeJsonConverter::ToJsonObject(const ValueType& type, const void*
                                               IJsonSerializer&) const {
     if (const OptionalType* const optional = type.As<OptionalType>()) obj = optional->Get(obj);
     return obj ? JsonValue(static_cast<const DateTime*>(obj)->ticks()) : JsonValue();
+}
+
+void DateTimeJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                                      IJsonSerializer&) const {
+    if (const OptionalType* const optional = type.As<OptionalType>()) obj = optional->Get(obj);
+    if (obj) writer.Integer(static_cast<const DateTime*>(obj)->ticks());
 }
 
 void DateTimeJsonConverter::FromJsonObject(const ValueType& targetType, void* target,

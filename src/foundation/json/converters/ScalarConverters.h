@@ -12,6 +12,8 @@ public:
                            IJsonSerializer& serializer) const override;
     void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                         IJsonSerializer& serializer) const override;
+    void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                   IJsonSerializer& serializer) const override;
 };
 
 /// A date, or an optional one, as its ticks. The kind is not kept.
@@ -22,6 +24,8 @@ public:
                            IJsonSerializer& serializer) const override;
     void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                         IJsonSerializer& serializer) const override;
+    void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                   IJsonSerializer& serializer) const override;
 };
 
 } // namespace Corvantine::JsonText

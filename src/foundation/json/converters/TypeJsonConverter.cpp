@@ -28,6 +28,12 @@ JsonValue TypeJsonConverter::ToJsonObject(const ValueType&, const void* obj, IJs
     return name;
 }
 
+void TypeJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType&, const void* obj,
+                                  IJsonSerializer&) const {
+    if (const TypeInfo* const type = static_cast<const TypeValue*>(obj)->type)
+        writer.String(type->fullName(), qualification_);
+}
+
 void TypeJsonConverter::FromJsonObject(const ValueType&, void* target, const JsonValue& jsonObject,
                                        IJsonSerializer&) const {
     const std::string_view name = Expect<std::string>(jsonObject, "a type's name");

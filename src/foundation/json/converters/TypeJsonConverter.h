@@ -23,6 +23,8 @@ public:
                            IJsonSerializer& serializer) const override;
     void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                         IJsonSerializer& serializer) const override;
+    void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+                   IJsonSerializer& serializer) const override;
 
 private:
     std::string qualification_;
