@@ -22,7 +22,7 @@ public:
 
     /// The text of `ToJsonObject`'s value, and nothing for null. Saving calls it, so a converter of what a
     /// record holds much of writes the text itself.
-    virtual void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+    virtual void WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj,
                            IJsonSerializer& serializer) const {
         const JsonValue json = ToJsonObject(type, obj, serializer);
         if (!json.isNull()) writer.Value(json);

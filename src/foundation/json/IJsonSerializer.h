@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/JsonTextWriter.h"
+#include "foundation/json/JsonWriter.h"
 #include "host/core/Exceptions.h"
 #include "host/core/TypeInfo.h"
 
@@ -30,12 +30,12 @@ public:
 
     /// Writes the text of `ToJsonObject` straight away, with nothing built on the way when the converters
     /// can do that. Throws `ArgumentNullException` for null.
-    virtual void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj) {
+    virtual void WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj) {
         writer.Value(ToJsonObject(type, obj));
     }
 
     /// The members that `PrepareJsonDictionary` adds, into the object that `writer` has open.
-    virtual void WriteFields(JsonTextWriter& writer, Instance obj) {
+    virtual void WriteFields(Json::Serializer& writer, Instance obj) {
         JsonObject dictionary;
         PrepareJsonDictionary(dictionary, obj);
         for (const JsonMember& member : dictionary) {

@@ -30,19 +30,19 @@ void JsonSerializer::Populate(Instance obj, const JsonObject& dictionary) {
     }
 }
 
-void JsonSerializer::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj) {
+void JsonSerializer::WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj) {
     if (!obj) throw ArgumentNullException("obj");
-    const JsonTextWriter::Mark before = writer.mark();
+    const Json::Serializer::Mark before = writer.mark();
     WriteText(writer, WriterOf(type), obj);
     if (writer.mark().size == before.size) throw ArgumentNullException("obj");
 }
 
-void JsonSerializer::WriteFields(JsonTextWriter& writer, Instance obj) {
+void JsonSerializer::WriteFields(Json::Serializer& writer, Instance obj) {
     if (!obj) throw ArgumentNullException("obj");
     auto fieldWriter = FieldWritersOf(*obj.type).begin();
     for (const FieldInfo& field : obj.type->fields()) {
         // A field that turns out null takes its key back with it.
-        const JsonTextWriter::Mark before = writer.mark();
+        const Json::Serializer::Mark before = writer.mark();
         writer.Key(field.name);
         const std::size_t afterKey = writer.mark().size;
         WriteText(writer, *fieldWriter++, field.In(obj.object));
@@ -71,7 +71,7 @@ JsonValue JsonSerializer::Write(const Writer& writer, const void* value) {
     return value ? writer.converter.ToJsonObject(writer.type, value, *this) : JsonValue();
 }
 
-void JsonSerializer::WriteText(JsonTextWriter& text, const Writer& writer, const void* value) {
+void JsonSerializer::WriteText(Json::Serializer& text, const Writer& writer, const void* value) {
     if (writer.optional) value = writer.optional->Get(value);
     if (value) writer.converter.WriteJson(text, writer.type, value, *this);
 }

@@ -14,8 +14,8 @@ public:
     void FromJsonObject(const JsonValue& jsonObject, const ValueType& type, void* target) override;
     void PrepareJsonDictionary(JsonObject& dictionary, Instance obj) override;
     void Populate(Instance obj, const JsonObject& dictionary) override;
-    void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj) override;
-    void WriteFields(JsonTextWriter& writer, Instance obj) override;
+    void WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj) override;
+    void WriteFields(Json::Serializer& writer, Instance obj) override;
 
 private:
     /// How values of one type are written. Saving happens in mid-play, so this is worked out only once.
@@ -33,7 +33,7 @@ private:
 
     JsonValue Write(const Writer& writer, const void* value);
     /// Writes nothing for null.
-    void WriteText(JsonTextWriter& text, const Writer& writer, const void* value);
+    void WriteText(Json::Serializer& text, const Writer& writer, const void* value);
 
     std::shared_ptr<IJsonConverterResolver> converterResolver_;
     std::unordered_map<const ValueType*, Writer> writers_;

@@ -27,7 +27,7 @@ std::string JsonNodeSerializer::Serialize(const std::shared_ptr<const INode>& no
     if (!node) throw ArgumentNullException("node");
     try {
         // Straight to text: a tree of values on the way would cost more than the text itself.
-        JsonText::JsonTextWriter writer;
+        JsonText::Json::Serializer writer;
         jsonSerializer_->WriteJson(writer, ValueTypeOf<std::shared_ptr<const INode>>(), &node);
         return writer.TakeText();
     } catch (...) {

@@ -46,7 +46,7 @@ JsonValue NodeJsonConverter::ToJsonObject(const ValueType& type, const void* obj
     return json;
 }
 
-void NodeJsonConverter::WriteJson(JsonText::JsonTextWriter& writer, const ValueType& type, const void* obj,
+void NodeJsonConverter::WriteJson(JsonText::Json::Serializer& writer, const ValueType& type, const void* obj,
                                   IJsonSerializer& serializer) const {
     const Instance node = static_cast<const PointerType&>(type).Get(obj);
     if (!node) return;

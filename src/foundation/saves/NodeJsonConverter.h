@@ -15,7 +15,7 @@ public:
                                      JsonText::IJsonSerializer& serializer) const override;
     void FromJsonObject(const ValueType& targetType, void* target, const JsonText::JsonValue& jsonObject,
                         JsonText::IJsonSerializer& serializer) const override;
-    void WriteJson(JsonText::JsonTextWriter& writer, const ValueType& type, const void* obj,
+    void WriteJson(JsonText::Json::Serializer& writer, const ValueType& type, const void* obj,
                    JsonText::IJsonSerializer& serializer) const override;
 };
 

@@ -28,7 +28,7 @@ JsonValue ArrayJsonConverter::ToJsonObject(const ValueType& type, const void* ob
     return array;
 }
 
-void ArrayJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+void ArrayJsonConverter::WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj,
                                    IJsonSerializer& serializer) const {
     const auto& list = static_cast<const ListType&>(type);
     const ValueType& elementType = list.element();
@@ -60,7 +60,7 @@ JsonValue DictionaryJsonConverter::ToJsonObject(const ValueType& type, const voi
     return dictionary;
 }
 
-void DictionaryJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+void DictionaryJsonConverter::WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj,
                                         IJsonSerializer& serializer) const {
     const auto& map = static_cast<const MapType&>(type);
     writer.BeginObject();

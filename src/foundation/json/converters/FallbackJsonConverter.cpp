@@ -96,7 +96,7 @@ JsonValue FallbackJsonConverter::ToJsonObject(const ValueType& type, const void*
     throw JsonSerializationException("No converter writes a '" + ShortNameOf(cppType) + "'.");
 }
 
-void FallbackJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+void FallbackJsonConverter::WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj,
                                       IJsonSerializer&) const {
     const std::type_info& cppType = type.cppType();
     if (const auto* const number = ValueIf<int>(cppType, obj)) return writer.Integer(*number);

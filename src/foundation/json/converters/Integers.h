@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/JsonTextWriter.h"
+#include "foundation/json/JsonWriter.h"
 #include "host/core/Exceptions.h"
 #include "host/core/TypeName.h"
 #include "host/core/ValueType.h"
@@ -17,7 +17,7 @@ inline JsonValue IntegerToJson(const IntegerType& type, const void* value) {
     return number >= 0 || type.isSigned() ? JsonValue(number) : JsonValue(static_cast<std::uint64_t>(number));
 }
 
-inline void WriteInteger(JsonTextWriter& writer, const IntegerType& type, const void* value) {
+inline void WriteInteger(Json::Serializer& writer, const IntegerType& type, const void* value) {
     const std::int64_t number = type.Get(value);
     if (number >= 0 || type.isSigned()) {
         writer.Integer(number);

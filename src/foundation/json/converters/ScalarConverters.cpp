@@ -16,7 +16,7 @@ JsonValue EnumJsonConverter::ToJsonObject(const ValueType& type, const void* obj
     return IntegerToJson(static_cast<const IntegerType&>(type), obj);
 }
 
-void EnumJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+void EnumJsonConverter::WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj,
                                   IJsonSerializer&) const {
     WriteInteger(writer, static_cast<const IntegerType&>(type), obj);
 }
@@ -37,7 +37,7 @@ JsonValue DateTimeJsonConverter::ToJsonObject(const ValueType& type, const void*
     return obj ? JsonValue(static_cast<const DateTime*>(obj)->ticks()) : JsonValue();
 }
 
-void DateTimeJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+void DateTimeJsonConverter::WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj,
                                       IJsonSerializer&) const {
     if (const OptionalType* const optional = type.As<OptionalType>()) obj = optional->Get(obj);
     if (obj) writer.Integer(static_cast<const DateTime*>(obj)->ticks());

@@ -28,7 +28,7 @@ JsonValue TypeJsonConverter::ToJsonObject(const ValueType&, const void* obj, IJs
     return name;
 }
 
-void TypeJsonConverter::WriteJson(JsonTextWriter& writer, const ValueType&, const void* obj,
+void TypeJsonConverter::WriteJson(Json::Serializer& writer, const ValueType&, const void* obj,
                                   IJsonSerializer&) const {
     if (const TypeInfo* const type = static_cast<const TypeValue*>(obj)->type)
         writer.String(type->fullName(), qualification_);

@@ -23,7 +23,7 @@ public:
                            IJsonSerializer& serializer) const override;
     void FromJsonObject(const ValueType& targetType, void* target, const JsonValue& jsonObject,
                         IJsonSerializer& serializer) const override;
-    void WriteJson(JsonTextWriter& writer, const ValueType& type, const void* obj,
+    void WriteJson(Json::Serializer& writer, const ValueType& type, const void* obj,
                    IJsonSerializer& serializer) const override;
 
 private:

@@ -6,11 +6,11 @@
 
 #include "foundation/json/JsonValue.h"
 
-namespace Corvantine::JsonText {
+namespace Corvantine::JsonText::Json {
 
 /// Writes JSON text as it goes, without building the values first: to the byte what `Json::Serialize` writes
 /// for the same values, which it writes with this. Commas come by themselves.
-class JsonTextWriter {
+class Serializer {
 public:
     /// Where the text stood, to go back to.
     struct Mark {
@@ -77,4 +77,4 @@ private:
     std::string joined_;
 };
 
-} // namespace Corvantine::JsonText
+} // namespace Corvantine::JsonText::Json

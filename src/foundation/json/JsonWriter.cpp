@@ -1,4 +1,4 @@
-#include "foundation/json/JsonTextWriter.h"
+#include "foundation/json/JsonWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "foundation/json/Json.h"
 #include "host/core/Unicode.h"
 
-namespace Corvantine::JsonText {
+namespace Corvantine::JsonText::Json {
 namespace {
 
 /// Room for any number.
@@ -30,7 +30,7 @@ bool NeedsEscape(char c) {
 
 } // namespace
 
-void JsonTextWriter::Value(const JsonValue& value) {
+void Serializer::Value(const JsonValue& value) {
     value.Visit([this]<class Held>(const Held& held) {
         if constexpr (std::is_same_v<Held, std::nullptr_t>) {
             Null();
@@ -59,52 +59,52 @@ void JsonTextWriter::Value(const JsonValue& value) {
     });
 }
 
-void JsonTextWriter::Integer(std::int64_t number) {
+void Serializer::Integer(std::int64_t number) {
     Separate();
     Digits digits;
     Append({digits, std::to_chars(digits, std::end(digits), number).ptr});
 }
 
-void JsonTextWriter::Unsigned(std::uint64_t number) {
+void Serializer::Unsigned(std::uint64_t number) {
     Separate();
     Digits digits;
     Append({digits, std::to_chars(digits, std::end(digits), number).ptr});
 }
 
-void JsonTextWriter::Real(float number) {
+void Serializer::Real(float number) {
     WriteReal(number, 7, 9);
 }
 
-void JsonTextWriter::Real(double number) {
+void Serializer::Real(double number) {
     WriteReal(number, 15, 17);
 }
 
-void JsonTextWriter::String(std::string_view text) {
+void Serializer::String(std::string_view text) {
     Separate();
     WriteString(text);
 }
 
-void JsonTextWriter::String(std::string_view first, std::string_view second) {
+void Serializer::String(std::string_view first, std::string_view second) {
     // Joined first, so that a character split between the two is read as one.
     joined_.assign(first).append(second);
     String(joined_);
 }
 
-void JsonTextWriter::Key(std::string_view key) {
+void Serializer::Key(std::string_view key) {
     Separate();
     WriteString(key);
     text_.push_back(':');
     needsComma_ = false;
 }
 
-void JsonTextWriter::Rewind(Mark mark) {
+void Serializer::Rewind(Mark mark) {
     text_.resize(mark.size);
     needsComma_ = mark.needsComma;
 }
 
 /// With the usual number of digits where that reads back the same, and else with enough to be exact.
 template <class Number>
-void JsonTextWriter::WriteReal(Number number, int usualPrecision, int exactPrecision) {
+void Serializer::WriteReal(Number number, int usualPrecision, int exactPrecision) {
     if (!std::isfinite(number)) return Null();
     Separate();
     Digits digits;
@@ -119,7 +119,7 @@ void JsonTextWriter::WriteReal(Number number, int usualPrecision, int exactPreci
     Append({digits, end});
 }
 
-void JsonTextWriter::WriteString(std::string_view text) {
+void Serializer::WriteString(std::string_view text) {
     text_.push_back('"');
     for (std::size_t position = 0; position < text.size();) {
         const std::size_t start = position;
@@ -130,7 +130,7 @@ void JsonTextWriter::WriteString(std::string_view text) {
     text_.push_back('"');
 }
 
-void JsonTextWriter::WriteEscape(char32_t character) {
+void Serializer::WriteEscape(char32_t character) {
     switch (character) {
         case '"': return Append("\\\"");
         case '\\': return Append("\\\\");
@@ -145,7 +145,7 @@ void JsonTextWriter::WriteEscape(char32_t character) {
     WriteCodeUnit(0xDC00 | (character & 0x3FF));
 }
 
-void JsonTextWriter::WriteCodeUnit(std::uint32_t unit) {
+void Serializer::WriteCodeUnit(std::uint32_t unit) {
     constexpr std::string_view HexDigits = "0123456789abcdef";
     const char escape[] = {'\\',
                            'u',
@@ -156,13 +156,10 @@ void JsonTextWriter::WriteCodeUnit(std::uint32_t unit) {
     Append({escape, sizeof escape});
 }
 
-namespace Json {
-
 std::string Serialize(const JsonValue& value) {
-    JsonTextWriter writer;
+    Serializer writer;
     writer.Value(value);
     return writer.TakeText();
 }
 
-} // namespace Json
-} // namespace Corvantine::JsonText
+} // namespace Corvantine::JsonText::Json
