@@ -1,10 +1,7 @@
 #pragma once
 
-#include <csignal>
 #include <map>
 #include <optional>
-
-#include <sys/resource.h>
 
 #include "foundation/actions/GameActionQueue.h"
 #include "foundation/descriptions/IDescriptionDatabase.h"
@@ -23,6 +20,7 @@
 #include "player/user/OfflineUserService.h"
 #include "player/user/UserManager.h"
 #include "player/validation/OfflineValidationService.h"
+#include "support/FullDisk.h"
 #include "support/HostTest.h"
 
 /// A level, as far as the player's record knows one.
@@ -44,24 +42,6 @@ public:
     Ref<ITutorialScript> CreateTutorialScriptManager(TutorialManager&, IServiceLocator&) const override {
         return {};
     }
-};
-
-/// While it lives, the system refuses to let any file grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit tight{.rlim_cur = 16, .rlim_max = limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
 };
 
 /// The descriptions that a test wrote, found by id and by type as the game's database finds its own.

@@ -1,13 +1,11 @@
-#include <csignal>
 #include <fstream>
-
-#include <sys/resource.h>
 
 #include "foundation/saves/BackupHandlerGameDataStore.h"
 #include "foundation/saves/JsonNodeSerializer.h"
 #include "foundation/saves/LocalDataStorage.h"
 #include "foundation/saves/NodeGameDataStore.h"
 #include "foundation/saves/SampleNodes.h"
+#include "support/FullDisk.h"
 #include "support/HostTest.h"
 #include "support/Mutation.h"
 
@@ -18,24 +16,6 @@ using namespace Corvantine::Serialization;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
-
-/// While it lives, the system refuses to let any file grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit tight{.rlim_cur = 16, .rlim_max = limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 class GameDataStoreTest : public HostTest {
 protected:

@@ -1,10 +1,7 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "host/core/Exceptions.h"
 #include "host/desktop/DesktopFiles.h"
 #include "playtest/platform/TemporaryFolder.h"
+#include "support/FullDisk.h"
 #include "support/ScopedVariable.h"
 
 namespace fs = std::filesystem;
@@ -16,24 +13,6 @@ protected:
     TemporaryFolder folder;
     DesktopFiles files{DesktopFiles::FoldersIn(folder.path() / "data")};
     const fs::path save = files.dataFolder() / "deep/save";
-};
-
-/// Makes every write past the first bytes of a file fail, as on a disk that has just filled up.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit small{.rlim_cur = 4, .rlim_max = limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit limit_;
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 } // namespace
@@ -50,7 +29,7 @@ TEST_F(DesktopFilesTest, WhatIsCreatedBelongsToTheUserAlone) {
 
 TEST_F(DesktopFilesTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
     files.Write(save, "old");
-    EXPECT_THROW((FullDisk(), files.Write(save, "new and longer")), IOException);
+    EXPECT_THROW((FullDisk(4), files.Write(save, "new and longer")), IOException);
 
     EXPECT_EQ(files.Read(save), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(save.parent_path()), {}), 1);
