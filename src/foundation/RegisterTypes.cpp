@@ -2,6 +2,7 @@
 
 #include "foundation/animation/AnimationEventReceiver.h"
 #include "foundation/animation/AnimatorParameter.h"
+#include "foundation/assets/AsyncOperationActionBehaviour.h"
 #include "foundation/descriptions/Description.h"
 #include "foundation/descriptions/ScriptableDescriptionLinker.h"
 #include "foundation/localization/LanguageDescription.h"
@@ -10,7 +11,6 @@
 #include "foundation/menus/MenuBase.h"
 #include "foundation/menus/MenuCanvasSyncer.h"
 #include "foundation/menus/UITag.h"
-#include "foundation/assets/AsyncOperationActionBehaviour.h"
 #include "foundation/objects/AutoDestroy.h"
 #include "foundation/objects/MonoTouchButton.h"
 #include "foundation/objects/NonDrawingGraphic.h"

@@ -17,9 +17,9 @@
 #include "player/views/DecorationAreaView.h"
 #include "player/views/DecorationTaskComponent.h"
 #include "player/views/RewardIcon.h"
-#include "player/views/UserView.h"
 #include "player/views/Tooltip.h"
 #include "player/views/TooltipManager.h"
+#include "player/views/UserView.h"
 
 void RegisterPlayerTypes(TypeRegistry& types) {
     // Balance data

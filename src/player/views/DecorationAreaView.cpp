@@ -41,7 +41,8 @@ void DecorationAreaView::UpdateTask(const DecorationAreaTask& task) {
         return;
     }
     settingCustomization_ = true;
-    component->RefreshCustomizationCompleted.Subscribe(this, &DecorationAreaView::OnRefreshCustomizationCompleted);
+    component->RefreshCustomizationCompleted.Subscribe(this,
+                                                       &DecorationAreaView::OnRefreshCustomizationCompleted);
     component->RefreshCustomization(true);
 }
 
@@ -73,7 +74,8 @@ Routine DecorationAreaView::SetUpTasks() {
 bool DecorationAreaView::TrySetFirstCustomization(const DecorationAreaTask& task) {
     const auto& looks = task.description().completeCustomizations;
     bool isSet = false;
-    setCustomizationCommand_->Run(task.description(), looks.empty() ? nullptr : looks.front(), [&] { isSet = true; });
+    setCustomizationCommand_->Run(task.description(), looks.empty() ? nullptr : looks.front(),
+                                  [&] { isSet = true; });
     return isSet;
 }
 

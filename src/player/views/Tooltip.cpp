@@ -85,7 +85,8 @@ void Tooltip::ScrollIntoView() {
 }
 
 void Tooltip::SyncSortOrder() {
-    const Ref<Canvas> outer = object().parent() ? object().parent()->GetComponentInParents<Canvas>() : nullptr;
+    const Ref<Canvas> outer =
+        object().parent() ? object().parent()->GetComponentInParents<Canvas>() : nullptr;
     if (!outer) return;
     Ref<Canvas> canvas = object().GetComponent<Canvas>();
     if (!canvas) canvas = object().AddComponent<Canvas>();

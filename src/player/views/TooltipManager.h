@@ -7,7 +7,8 @@
 
 class Tooltip;
 
-/// Keeps at most one tooltip up, and hides it at the next press anywhere. Its object is active only meanwhile.
+/// Keeps at most one tooltip up, and hides it at the next press anywhere. Its object is active only
+/// meanwhile.
 class TooltipManager final : public Component {
 public:
     const Ref<Tooltip>& activeTooltip() const { return activeTooltip_; }

@@ -3,8 +3,10 @@
 #include "shell/messages/GenericMessageView.h"
 #include "shell/views/ViewManager.h"
 
-void GenericMessageManager::ShowMessage(const std::string& messageId, std::function<void()> completedCallback) {
-    if (!activeView_ || activeView_->IsClosing()) activeView_ = viewManager_->Show<GenericMessageView>(prefab_);
+void GenericMessageManager::ShowMessage(const std::string& messageId,
+                                        std::function<void()> completedCallback) {
+    if (!activeView_ || activeView_->IsClosing())
+        activeView_ = viewManager_->Show<GenericMessageView>(prefab_);
     activeView_->ShowMessage(messageId, std::move(completedCallback));
 }
 

@@ -6,7 +6,9 @@
 #include "host/core/TypeBuilder.h"
 
 void GenericMessageView::Describe(TypeBuilder<GenericMessageView>& type) {
-    type.Base<View>().Field("showAnimation", &GenericMessageView::showAnimation_).Field("label", &GenericMessageView::label_);
+    type.Base<View>()
+        .Field("showAnimation", &GenericMessageView::showAnimation_)
+        .Field("label", &GenericMessageView::label_);
 }
 
 void GenericMessageView::ShowMessage(const std::string& messageId, std::function<void()> completedCallback) {
