@@ -11,7 +11,7 @@ class Label;
 /// itself when a request gets through.
 class OfflineReloadMenu final : public Component {
 public:
-    static constexpr const char* PREFAB_PATH = "Prefabs/Error/OfflineReloadMenu";
+    static constexpr const char* PREFAB_PATH = "Prefabs/OfflineReloadMenu";
 
     // In real seconds, which go on while the game stands still.
     static constexpr float INITIAL_WAIT_DURATION = 2;
