@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "foundation/objects/TransformUtils.h"
 #include "host/scene/SceneObject.h"
@@ -35,10 +37,18 @@ Ref<T> InstantiateGameObject(const SceneObject& original, const Arguments&... ar
     return clone ? clone->GetComponentInChildren<T>() : nullptr;
 }
 
+/// The copy of `original` itself, also when its object has more than one component of its kind.
 template <std::derived_from<Component> T>
 Ref<T> InstantiateComponent(const T& original, Ref<SceneObject> parent = {},
                             bool worldPositionStays = false) {
-    return InstantiateGameObject<T>(original.object(), parent, worldPositionStays);
+    const Ref<SceneObject> clone = InstantiateGameObject(original.object(), parent, worldPositionStays);
+    // A clone keeps its components in the original's order, so the copy is at the original's place among
+    // those of its kind.
+    const std::vector<Ref<T>> originals = original.object().template GetComponents<T>();
+    const std::vector<Ref<T>> copies = clone->template GetComponents<T>();
+    const auto place =
+        static_cast<std::size_t>(std::ranges::find(originals, &original, &Ref<T>::get) - originals.begin());
+    return place < copies.size() ? copies[place] : clone->template GetComponentInChildren<T>();
 }
 
 } // namespace GameObjectUtils
