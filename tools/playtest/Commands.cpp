@@ -1,19 +1,32 @@
 #include "playtest/Commands.h"
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "app/MainController.h"
+#include "foundation/actions/IGameActionQueue.h"
+#include "foundation/descriptions/IDescriptionDatabase.h"
 #include "foundation/json/Json.h"
+#include "gameplay/board/Level.h"
+#include "gameplay/board/LevelDescription.h"
+#include "gameplay/flow/LevelController.h"
+#include "gameplay/pieces/PiecePalette.h"
+#include "gameplay/rules/GameManager.h"
 #include "host/graphics/Png.h"
 #include "host/graphics/Screen.h"
 #include "host/graphics/Stage.h"
 #include "host/platform/Display.h"
+#include "player/progress/LevelPackItem.h"
+#include "playtest/Board.h"
+#include "playtest/Bot.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "playtest/State.h"
+#include "shell/scenes/LoadSceneGameAction.h"
 
 using namespace Corvantine::JsonText;
 
@@ -36,6 +49,17 @@ struct Call {
             fmt::format("\"{}\" is not a number from {} to {}.", arguments[index], lowest, highest));
     }
 
+    int Integer(std::size_t index, int lowest, int highest) const {
+        const double number = Number(index, lowest, highest);
+        if (number == std::floor(number)) return static_cast<int>(number);
+        throw PlaytestException(fmt::format("\"{}\" is not a whole number.", arguments[index]));
+    }
+
+    Cell CellAt(std::size_t index) const {
+        constexpr int Far = 1'000;
+        return {Integer(index, -Far, Far), Integer(index + 1, -Far, Far)};
+    }
+
     Playtest& playtest;
     std::span<const std::string> arguments;
     JsonObject answer{{"ok", true}};
@@ -43,7 +67,55 @@ struct Call {
 
 void RunUntilPresent(Call& call) {
     const std::string& name = call.arguments[0];
+    if (name == "turn") {
+        call.playtest.RunUntil("turn", [] {
+            const Ref<GameManager> gameManager = Board::Find();
+            return gameManager && (Board::HasEnded(*gameManager) || Board::TakesInput(*gameManager));
+        });
+        return;
+    }
     call.playtest.RunUntil(name, [&] { return Sight::IsPresent(name); });
+}
+
+Ref<GameManager> RequireLevel() {
+    const Ref<GameManager> gameManager = Board::Find();
+    if (!gameManager) throw PlaytestException("No level is being played.");
+    return gameManager;
+}
+
+void TapCell(Call& call) {
+    call.playtest.Tap(Board::ScreenPointOf(*RequireLevel(), call.CellAt(0)));
+}
+
+void DragPiece(Call& call) {
+    RequireLevel();
+    Board::Drag(call.playtest, call.Integer(0, 0, PiecePalette::Size - 1), call.CellAt(1));
+}
+
+/// The short cut: the level is chosen as the home screen would choose it, and its scene loaded.
+void LoadLevel(Call& call) {
+    const Ref<MainController> main = MainController::instance();
+    if (!main || !main->localUser()) throw PlaytestException("The game has not reached the main menu yet.");
+    const auto& locator = main->serviceLocator();
+    const Ref<LevelPackItemDescription> pack =
+        locator.GetService<IDescriptionDatabase>()->FindDescription<LevelPackItemDescription>();
+    if (!pack) throw PlaytestException("The content has no level pack.");
+    const int count = static_cast<int>(pack->levels.size());
+    const int number = call.Integer(0, 1, std::max(count, 1));
+    if (number > count) throw PlaytestException(fmt::format("The pack has {} levels.", count));
+    const Ref<LevelDescription> level = pack->levels[number - 1].As<LevelDescription>();
+    if (!level) throw PlaytestException(fmt::format("Level {} is not a puzzle level.", number));
+    locator.GetService<LevelController>()->SetLevel(level);
+    locator.GetService<IGameActionQueue>()->EnqueueGameAction(
+        std::make_shared<LoadSceneGameAction>("Gameplay"));
+    call.playtest.RunUntil("level", [&]() -> bool {
+        const Ref<GameManager> gameManager = Board::Find();
+        return gameManager && gameManager->level()->description.get() == level.get();
+    });
+}
+
+void Autoplay(Call& call) {
+    for (const JsonMember& field : Bot::Autoplay(call.playtest)) call.answer[field.key] = field.value;
 }
 
 void TapPoint(Call& call) {
@@ -78,9 +150,17 @@ struct Command {
 constexpr Command Commands[] = {
     {"wait SECONDS", "runs that much game time",
      [](Call& c) { c.playtest.RunFor(c.Number(0, 0, DaySeconds)); }},
-    {"until NAME", "runs until that scene is loaded, or that object or class is active", RunUntilPresent},
+    {"until NAME",
+     "runs until that scene is loaded, or that object or class is active; `until turn` until "
+     "the board takes input or the level has ended",
+     RunUntilPresent},
     {"tap NAME", "taps an object", [](Call& c) { c.playtest.Tap(Sight::TapPointOf(c.arguments[0])); }},
     {"tap X Y", "taps a point, from 0 0 at the lower left to 1 1", TapPoint},
+    {"tap-cell X Y", "taps a board cell", TapCell},
+    {"drag SLOT X Y", "drags palette piece SLOT (from 0) so that its cell (0, 0) lands on board cell X Y",
+     DragPiece},
+    {"level N", "loads the pack's Nth level (from 1) directly", LoadLevel},
+    {"autoplay", "plays the running level to its end without boosters", Autoplay},
     {"back", "presses the back key", [](Call& c) { c.playtest.PressBack(); }},
     {"pause", "sends the game to the background", [](Call& c) { c.playtest.Pause(); }},
     {"resume", "brings it back", [](Call& c) { c.playtest.Resume(); }},

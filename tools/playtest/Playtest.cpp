@@ -41,6 +41,18 @@ void Playtest::Tap(Vec2 position) {
     if (!HasQuit()) Send({InputEvent::Kind::MouseUp, position});
 }
 
+void Playtest::Press(Vec2 position) {
+    Send({InputEvent::Kind::MouseDown, position});
+}
+
+void Playtest::MoveTo(Vec2 position) {
+    Send({InputEvent::Kind::MouseMove, position});
+}
+
+void Playtest::Release(Vec2 position) {
+    Send({InputEvent::Kind::MouseUp, position});
+}
+
 void Playtest::PressBack() {
     Send({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
 }

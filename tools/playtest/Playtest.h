@@ -36,6 +36,11 @@ public:
     /// In screen pixels, y up.
     void Tap(Vec2 position);
 
+    // A finger put down, moved one frame's worth and lifted: each runs a frame. In screen pixels, y up.
+    void Press(Vec2 position);
+    void MoveTo(Vec2 position);
+    void Release(Vec2 position);
+
     void PressBack();
     void Pause();
     void Resume();

@@ -1,6 +1,8 @@
 #include "playtest/State.h"
 
+#include "gameplay/rules/GameManager.h"
 #include "host/scene/World.h"
+#include "playtest/Board.h"
 #include "playtest/Sight.h"
 
 using namespace Corvantine::JsonText;
@@ -14,8 +16,10 @@ JsonArray ListOf(const std::vector<std::string>& texts) {
 } // namespace
 
 JsonObject DescribeState() {
-    return {{"scene", World::Get().activeScene().name()},
-            {"views", ListOf(Sight::Views())},
-            {"buttons", ListOf(Sight::Buttons())},
-            {"texts", ListOf(Sight::Texts())}};
+    JsonObject state{{"scene", World::Get().activeScene().name()},
+                     {"views", ListOf(Sight::Views())},
+                     {"buttons", ListOf(Sight::Buttons())},
+                     {"texts", ListOf(Sight::Texts())}};
+    if (const Ref<GameManager> gameManager = Board::Find()) state["level"] = Board::Describe(*gameManager);
+    return state;
 }
