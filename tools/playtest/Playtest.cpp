@@ -22,7 +22,13 @@ bool HasQuit() {
 void Playtest::RunFrame() {
     if (HasQuit()) throw PlaytestException("The game has quit.");
     platform_.scriptedClock().Advance(FrameSeconds);
+    if (!frameTimes_) {
+        host_.RunFrame(FrameSeconds);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
     host_.RunFrame(FrameSeconds);
+    frameTimes_->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Playtest::RunFor(double seconds) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "host/core/Exceptions.h"
 #include "playtest/platform/ScriptedPlatform.h"
@@ -48,9 +49,13 @@ public:
     /// Runs frames, for up to that much real time, while requests are in flight.
     void FinishRequests(double realSeconds);
 
+    /// Where each frame from now on adds what it took the host, in seconds of real time; null to stop.
+    void RecordFrameTimes(std::vector<double>* times) { frameTimes_ = times; }
+
 private:
     void Send(InputEvent event);
 
     ScriptedPlatform& platform_;
     Host& host_;
+    std::vector<double>* frameTimes_ = nullptr;
 };
