@@ -84,6 +84,13 @@ TEST_F(Commands, ACommandWhoseItemIsMissingFromEitherRecordFailsAndChangesNeithe
     EXPECT_FALSE(Run<CompleteAreaValidationCommand>(Item<DecorationAreaItemDescription>("Harbour")));
     EXPECT_FALSE(LiveTask("Paint").isComplete);
 
+    // An area that only the record holds is not unlocked a second time there.
+    const auto& quay = Item<DecorationAreaItemDescription>("Quay");
+    LocalUserNodeExtensions::AddItem(record(), quay, userService->uidPool(), 1);
+    EXPECT_FALSE(Run<UnlockAreaValidationCommand>(quay));
+    EXPECT_FALSE(user().HasItem(quay));
+    EXPECT_EQ(LocalUserNodeExtensions::FindItems(record(), quay.Id()).size(), 1u);
+
     // A life stack whose timer was lost from the record.
     FindItem(record(), 1002)->components->pop_back();
     EXPECT_FALSE(

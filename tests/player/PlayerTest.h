@@ -16,6 +16,7 @@
 #include "player/progress/DecorationAreaItem.h"
 #include "player/progress/LevelPackItem.h"
 #include "player/record/LocalUserNodeExtensions.h"
+#include "player/requirements/IRequirementContext.h"
 #include "player/tutorials/TutorialDescription.h"
 #include "player/user/OfflineUserService.h"
 #include "player/user/UserManager.h"
@@ -27,6 +28,31 @@
 class TestLevel final : public BaseLevelDescription {
 public:
     static void Describe(TypeBuilder<TestLevel>& type) { type.Base<BaseLevelDescription>(); }
+};
+
+/// Answers each kind of question as the test sets it, and counts the questions.
+class TestRequirementContext final : public IRequirementContext {
+public:
+    bool HasCompletedTask(const DecorationAreaTaskDescription&) const override {
+        return Ask(isTaskCompleted);
+    }
+    bool HasCompletedTutorial(const TutorialDescription&) const override { return Ask(isTutorialCompleted); }
+    bool HasCompletedLevel(const BaseLevelDescription&) const override { return Ask(isLevelCompleted); }
+    bool IsViewActive(const AssetReference<Template>&) const override { return Ask(isViewActive); }
+    bool IsLevelActive(const BaseLevelDescription&) const override { return Ask(isLevelActive); }
+
+    bool isTaskCompleted = false;
+    bool isTutorialCompleted = false;
+    bool isLevelCompleted = false;
+    bool isViewActive = false;
+    bool isLevelActive = false;
+    mutable int asked = 0;
+
+private:
+    bool Ask(bool answer) const {
+        ++asked;
+        return answer;
+    }
 };
 
 /// A booster of the kind that the puzzle defines.

@@ -53,7 +53,11 @@ void UnlockAreaValidationCommand::Run(const DecorationAreaItemDescription& areaD
 }
 
 bool UnlockAreaValidationCommand::TryChangeModel() {
-    if (localUser().HasItem(*areaDescription_)) return false;
+    // Either record holding the area already would leave the two with a different number of it.
+    if (localUser().HasItem(*areaDescription_) ||
+        LocalUserNodeExtensions::FindItem(localUserNode(), areaDescription_->Id())) {
+        return false;
+    }
     unlockedArea_ = std::make_shared<DecorationAreaItem>(*areaDescription_);
     localUser().AddItem(unlockedArea_);
     return true;
