@@ -17,18 +17,27 @@
 #include "app/support/QuillmarEmailUtils.h"
 #include "foundation/descriptions/IDescriptionDatabase.h"
 #include "foundation/services/ServiceLocator.h"
+#include "host/Application.h"
 #include "host/Host.h"
 #include "host/assets/AssetLibrary.h"
 #include "host/core/TypeName.h"
 #include "host/platform/Links.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/World.h"
+#include "host/ui/canvas/Canvas.h"
+#include "host/ui/controls/Button.h"
 #include "player/items/ItemDescription.h"
 #include "player/items/LocalUser.h"
 #include "player/user/IUserManager.h"
 #include "playtest/Playtest.h"
 #include "services/analytics/AnalyticsSuite.h"
+#include "shell/scenes/LoadingView.h"
 #include "shell/settings/Prefs.h"
+#include "shell/views/QuitAppView.h"
+#include "shell/views/ViewManager.h"
+#include "support/Eventually.h"
+#include "support/LoopbackServer.h"
+#include "support/ScopedVariable.h"
 #include "support/TestLog.h"
 
 using testing::Contains;
@@ -193,15 +202,15 @@ TEST_F(StartUp, AFirstStartReachesTheMainMenuWithEveryServiceInItsPlace) {
     EXPECT_EQ(restarts, 0);
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
 
-    EXPECT_THAT(
-        registered,
-        ElementsAre("AppLauncher", "MainController", "RuntimeCoroutineManager", "GameDateTime",
-                    "AnalyticsSuite", "AssetManager", "ViewManager", "GameActionQueue", "JsonNodeSerializer",
-                    "BackupHandlerGameDataStore<LocalUserNode>", "AssetManagerDescriptionLoader",
-                    "ScriptableDescriptionLinker", "DescriptionDatabase", "Localization",
-                    "OfflineUserService", "OfflineAccountService", "OfflineValidationService",
-                    "LocalUserFactory", "UserManager", "AccountManager", "GamePerformanceAnalytics",
-                    "UITagManager", "TooltipManager", "GenericMessageManager"));
+    EXPECT_THAT(registered,
+                ElementsAre("AppLauncher", "MainController", "RuntimeCoroutineManager", "GameDateTime",
+                            "AnalyticsSuite", "AssetManager", "ViewManager", "GameActionQueue",
+                            "JsonNodeSerializer", "BackupHandlerGameDataStore<LocalUserNode>",
+                            "AssetManagerDescriptionLoader", "ScriptableDescriptionLinker",
+                            "DescriptionDatabase", "Localization", "OfflineUserService",
+                            "OfflineAccountService", "OfflineValidationService", "LocalUserFactory",
+                            "UserManager", "AccountManager", "LevelController", "GamePerformanceAnalytics",
+                            "UITagManager", "TooltipManager", "GenericMessageManager", "TutorialManager"));
 }
 
 TEST_F(StartUp, AReturningPlayerStartsWithTheSavedRecord) {
@@ -326,6 +335,75 @@ TEST_F(StartUp, TheSupportLetterNamesThePlayerOrElseTheLastUser) {
                     "&body=" + PercentEncode("It ate my harbour & more\r\n")));
     EXPECT_THAT(opened.back(), testing::HasSubstr(PercentEncode("Name: ")));
     EXPECT_THAT(opened.back(), Not(testing::HasSubstr("UserID")));
+}
+
+TEST_F(StartUp, TheBackKeyOnTheMainMenuOpensOneQuitViewWhoseButtonQuits) {
+    RunUntilMainMenu();
+    const ViewManager& views = *MainController::instance()->serviceLocator().GetService<ViewManager>();
+    const auto quitViews = [&] {
+        return std::ranges::count_if(
+            views.allViews, [](const Ref<View>& view) { return static_cast<bool>(view.As<QuitAppView>()); });
+    };
+    playtest->RunFor(1);
+    EXPECT_FALSE(views.FindView<LoadingView>(false)) << "It has melted away over the main menu";
+    const Ref<View> home = views.currentScreen;
+    ASSERT_TRUE(home);
+
+    playtest->PressBack();
+    playtest->PressBack();
+    playtest->RunFor(0.5);
+    EXPECT_EQ(quitViews(), 1);
+    const Ref<QuitAppView> quit = views.FindView<QuitAppView>(true);
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(views.currentOverlay, quit);
+    EXPECT_EQ(views.currentScreen, home) << "It covers the home screen and leaves it be";
+
+    quit->Back();
+    playtest->RunFor(0.5);
+    EXPECT_EQ(quitViews(), 0);
+    EXPECT_TRUE(home->isActiveAndEnabled());
+
+    playtest->PressBack();
+    playtest->RunFor(0.5);
+    const Ref<QuitAppView> again = views.FindView<QuitAppView>(true);
+    ASSERT_TRUE(again);
+    Ref<SceneObject> button;
+    for (const Ref<Button>& each : again->object().GetComponentsInChildren<Button>())
+        if (each->object().name() == "Continue") button = &each->object();
+    ASSERT_TRUE(button);
+    playtest->Tap(
+        Canvas::RootOf(*button)->WorldToScreen(RectTransform::Ensure(*button).worldBounds().center()));
+    EXPECT_TRUE(Application::Get().isQuitRequested());
+}
+
+TEST_F(StartUp, AFailedBundleUpdateSaysSoInPlaceOfTheBar) {
+    // A content server that has no version but the shipped one, in a new process that knows of it.
+    LoopbackServer server;
+    const ScopedVariable contentServer{"GLIMMERWHARFS_CONTENT_URL", server.UrlOf("/content").c_str()};
+    Relaunch();
+    RunUntilMainMenu();
+
+    services().assetManager->SetLatestVersion(99);
+    AppLauncher::instance()->RestartApp();
+    // The server answers in real time, however fast the frames go.
+    ASSERT_TRUE(Eventually([&] {
+        playtest->RunFrame();
+        return AppLauncher::instance()->loadFailure().has_value();
+    }));
+    playtest->RunFor(1);
+
+    ASSERT_TRUE(IsIn("ApplicationLoading")) << "It waits there for ever";
+    EXPECT_FALSE(MainController::instance()->localUser());
+    const auto isShown = [](std::string_view name) {
+        const Ref<SceneObject> object =
+            World::Get().activeScene().FindObject("Canvas/Foreground/" + std::string(name));
+        return object && object->activeInHierarchy();
+    };
+    EXPECT_TRUE(isShown("OtherFailure"));
+    EXPECT_FALSE(isShown("DiskFailure"));
+    EXPECT_FALSE(isShown("ProgressBar"));
+    EXPECT_THAT(log.TakeErrors(), Contains(testing::HasSubstr("Failed to update or download AssetBundles")));
+    log.TakeWarnings();
 }
 
 } // namespace

@@ -13,6 +13,9 @@ void TooltipManager::Activate(Ref<Tooltip> tooltip) {
     activeTooltip_ = tooltip;
     tooltip->onHide.Subscribe(this, &TooltipManager::OnTooltipHidden);
     tooltip->Show();
+    // One that cannot come up, below a hidden parent, is not held: else it would count as open, and a tap
+    // could never open it again.
+    if (!tooltip->isShowing()) OnTooltipHidden();
 }
 
 void TooltipManager::Deactivate() {

@@ -1,7 +1,15 @@
 #include "shell/assets/CatalogAssetRequest.h"
 
+#include <vector>
+
+#include "host/core/HostLocal.h"
+
 namespace Corvantine::AssetManagement {
 namespace {
+
+/// Keeps each request until its load has ended, since a request goes on when nobody keeps it. Kept by its
+/// load instead, it would keep the load in turn, and neither would be freed when a host stops in the middle.
+constinit HostLocal<std::vector<std::shared_ptr<CatalogAssetRequest>>> loadingRequests;
 
 Task<Ref<Tracked>> AwaitObject(AssetHandle<> handle) {
     co_await handle;
@@ -12,8 +20,11 @@ Task<Ref<Tracked>> AwaitObject(AssetHandle<> handle) {
 
 std::shared_ptr<CatalogAssetRequest> CatalogAssetRequest::Create(AssetHandle<> handle) {
     std::shared_ptr<CatalogAssetRequest> request(new CatalogAssetRequest(std::move(handle)));
-    // The handler keeps the request alive until the load has ended: a request goes on when nobody keeps it.
-    request->handle_.OnCompleted(request.get(), [request] {
+    loadingRequests->push_back(request);
+    request->handle_.OnCompleted(request.get(), [weak = std::weak_ptr(request)] {
+        const std::shared_ptr<CatalogAssetRequest> request = weak.lock();
+        if (!request) return;
+        std::erase(*loadingRequests, request);
         if (!request->isCancelled_) request->Completed.Raise(*request);
     });
     return request;

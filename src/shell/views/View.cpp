@@ -64,7 +64,9 @@ void View::ForceHide() {
 }
 
 void View::ForceClose() {
-    MenuBase::OnClose();
+    // Through Close, so that it counts as closing, which the view manager asks when it is gone.
+    forceClosing_ = true;
+    Close();
 }
 
 void View::Back() {
@@ -93,5 +95,5 @@ void View::OnHide() {
 
 void View::OnClose() {
     SetInteractable(false);
-    if (AllAgree(*this, &IViewClosingBehaviour::OnClosing)) ForceClose();
+    if (forceClosing_ || AllAgree(*this, &IViewClosingBehaviour::OnClosing)) MenuBase::OnClose();
 }

@@ -64,6 +64,7 @@ private:
     Ref<IServiceLocator> serviceLocator_;
     Ref<ViewManager> viewManager_;
     bool isHiding_ = false;
+    bool forceClosing_ = false;
 };
 
 // A component in a view may hold its going back by answering false. It then asks the view again when it is

@@ -81,6 +81,21 @@ TEST_F(AssetManagerTest, AnAsyncRequestCompletesOnceUnlessCancelled) {
     EXPECT_EQ(assets().liveHandleCount(), handles - 1);
 }
 
+TEST_F(AssetManagerTest, ARequestThatNobodyKeepsIsFreedWhenTheGameStopsBeforeItsLoadEnds) {
+    Ship({{"Scenes/Quay.yaml", "objects: [{name: Bollard}]"}});
+    auto manager = MakeManager();
+    ASSERT_TRUE(Update(*manager));
+    std::weak_ptr<IAssetRequest> scene = manager->LoadSceneAsync("Quay", SceneLoadMode::Single);
+    std::weak_ptr<IAssetRequest> notes = manager->LoadAssetAsync<TextAsset>("Data/Notes").untyped();
+    ASSERT_FALSE(scene.expired()) << "A request goes on when nobody keeps it";
+    ASSERT_FALSE(scene.lock()->isDone());
+
+    manager.reset();
+    StopHost();
+    EXPECT_TRUE(scene.expired());
+    EXPECT_TRUE(notes.expired());
+}
+
 TEST_F(AssetManagerTest, TheFirstStartStoresTheVersionsAndLaterStartsNeedNoClearing) {
     {
         const auto manager = MakeManager();

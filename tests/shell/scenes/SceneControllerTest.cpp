@@ -5,9 +5,17 @@
 #include "host/scene/SceneObject.h"
 #include "host/scene/Template.h"
 #include "shell/RegisterTypes.h"
+#include "shell/assets/AssetManager.h"
+#include "shell/assets/BalanceVersionDescription.h"
+#include "shell/assets/CatalogAssetBundleService.h"
+#include "shell/assets/CatalogAssetService.h"
+#include "shell/delivery/AssetPackBundleSyncProvider.h"
+#include "shell/scenes/ChangeSceneOverlay.h"
+#include "shell/scenes/LoadSceneGameAction.h"
 #include "shell/scenes/LoadingView.h"
 #include "shell/scenes/SceneController.h"
 #include "shell/views/ViewManager.h"
+#include "support/Eventually.h"
 #include "support/PackedContentTest.h"
 
 namespace {
@@ -33,6 +41,12 @@ components: {RectTransform: {anchor: Stretch}, Canvas: {}, View: {viewType: Scre
 )"},
               {"Views/Loading.yaml", R"(
 components: {RectTransform: {anchor: Stretch}, Canvas: {}, LoadingView: {}}
+)"},
+              {"Views/Leave.yaml", R"(
+components:
+  RectTransform: {anchor: Stretch}
+  Canvas: {}
+  ChangeSceneOverlay: {viewType: Overlay, loadingViewAssetReference: Views/Loading, scenePath: Harbour}
 )"},
               {"Scenes/Harbour.yaml", R"(
 objects:
@@ -97,6 +111,47 @@ TEST_F(SceneControllerTest, WithoutALoadingViewTheStartingViewShowsAtOnce) {
     ASSERT_TRUE(views.currentScreen);
     EXPECT_TRUE(views.currentScreen->isActiveAndEnabled());
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(SceneControllerTest, ASceneLoadHandsTheSceneItsServicesAndAMissingSceneHoldsUpNoOtherAction) {
+    // The shell's asset manager over the test's bundles, brought up to date as the launcher does.
+    assets().SetProvider(std::make_unique<Corvantine::AssetDelivery::AssetPackBundleSyncProvider>());
+    Corvantine::AssetManagement::AssetManager manager(
+        std::make_unique<Corvantine::AssetManagement::CatalogAssetService>(),
+        std::make_unique<Corvantine::AssetManagement::CatalogAssetBundleService>(
+            Corvantine::AssetManagement::BalanceVersionDescription()));
+    std::optional<bool> updated;
+    manager.LoadCompletedEvent.Subscribe(Lifetime::Endless(), [&](bool success) { updated = success; });
+    Spawn("{}")->AddComponent<Served>()->StartRoutine(manager.LoadOrUpdateAssetBundles());
+    ASSERT_TRUE(Eventually([&] { return RunFrames(), updated.has_value(); }));
+    manager.LoadCompletedEvent.Unsubscribe(Lifetime::Endless());
+    locator.Register(Ref<Tracked>(&manager));
+    log.TakeInfos();
+
+    queue.EnqueueGameAction(std::make_shared<LoadSceneGameAction>("Nowhere"));
+    queue.EnqueueGameAction(std::make_shared<LoadSceneGameAction>("Harbour"));
+    ASSERT_TRUE(Eventually([&] {
+        queue.Update();
+        RunFrames();
+        return World::Get().activeScene().name() == "Harbour" && views.currentScreen;
+    }));
+    EXPECT_EQ(ServedOn("Helper"), 1);
+    EXPECT_EQ(views.sceneController, World::Get().Find<SceneController>());
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("\"Nowhere\" could not be loaded")));
+    log.TakeWarnings();
+}
+
+TEST_F(SceneControllerTest, TheConfirmOverlayLeavesThroughALoadingViewForItsScene) {
+    const Ref<ChangeSceneOverlay> leave =
+        views.Show<ChangeSceneOverlay>(AssetReference<Template>("Views/Leave"));
+    int pressed = 0;
+    leave->ContinueButtonPressedEvent.Subscribe(leave, [&] { ++pressed; });
+    leave->OnContinueButtonPressed();
+    const Ref<LoadingView> loading = views.FindView<LoadingView>(true);
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->scenePath, "Harbour");
+    EXPECT_EQ(pressed, 1);
 }
 
 } // namespace

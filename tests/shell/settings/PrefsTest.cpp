@@ -35,6 +35,21 @@ TEST_F(PrefsTest, SettingTheQualityStoresItAndAppliesIt) {
     EXPECT_EQ(Application::Get().targetFrameRate, 60);
 }
 
+TEST_F(PrefsTest, TheDevicesDefaultQualityFollowsItsMemoryAndProcessors) {
+    struct Case {
+        int megabytes, processors;
+        GameQuality quality;
+    };
+    for (const Case& c : {Case{2048, 16, GameQuality::Low}, Case{2049, 16, GameQuality::Medium},
+                          Case{4096, 8, GameQuality::High}, Case{4096, 6, GameQuality::Medium},
+                          Case{2999, 8, GameQuality::Medium}, Case{3000, 8, GameQuality::High}}) {
+        platform.scriptedDevice().givenFacts.memoryMegabytes = c.megabytes;
+        platform.scriptedDevice().givenFacts.processorCount = c.processors;
+        EXPECT_EQ(AndroidGameQuality::GetDefaultGameQuality(), c.quality)
+            << c.megabytes << " MB, " << c.processors << " processors";
+    }
+}
+
 TEST_F(PrefsTest, ADateIsTheDecimalTextOfItsTicksWithItsKindInTheTopBits) {
     const DateTime date(638'000'000'000'000'000, DateTimeKind::Utc);
     Prefs::SetDateTime(PrefName::LastBackgroundTime, date);

@@ -194,15 +194,24 @@ TEST_F(ViewManagerTest, AViewThatIsDestroyedLeavesTheManager) {
 }
 
 TEST_F(ViewManagerTest, AnOverlayThatClosesWhileAnotherWaitsForItLetsThatOneUp) {
-    const Ref<View> slow = Show("Slow");
-    const Ref<View> quick = Show("Quick");
-    CurtainOf(*slow).holds = false;
-    slow->Close();
-    RunFrames();
-    EXPECT_FALSE(slow);
-    EXPECT_EQ(views.currentOverlay, quick);
-    EXPECT_TRUE(quick->isActiveAndEnabled());
-    EXPECT_THAT(AllViews(), testing::ElementsAre(quick));
+    for (const bool forced : {false, true}) {
+        const Ref<View> slow = Show("Slow");
+        const Ref<View> quick = Show("Quick");
+        if (forced) {
+            slow->ForceClose(); // its curtain still holds
+        } else {
+            CurtainOf(*slow).holds = false;
+            slow->Close();
+        }
+        RunFrames();
+        EXPECT_FALSE(slow) << forced;
+        EXPECT_EQ(views.currentOverlay, quick) << forced;
+        EXPECT_TRUE(quick->isActiveAndEnabled()) << forced;
+        EXPECT_THAT(AllViews(), testing::ElementsAre(quick)) << forced;
+
+        quick->Back();
+        RunFrames();
+    }
 }
 
 } // namespace
