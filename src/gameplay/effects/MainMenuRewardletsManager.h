@@ -21,8 +21,12 @@ public:
     void FindActionsAndTriggerThem();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+
+    /// Once, with the locator that the scene controller was given.
+    void RegisterAsService();
 
     void PlayRewardlet(Ref<Rewardlet> rewardlet, int index) override;
     Routine PlayInTurn(Ref<Rewardlet> rewardlet, int index);

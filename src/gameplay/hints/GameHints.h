@@ -37,9 +37,14 @@ public:
     void TryShowHint();
     void ShowHint(Piece& piece, Cell cell);
 
+    /// The hint layer is seen exactly while a hint is shown.
+    bool isHintShown() const;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
+    void OnTutorialCompleted();
 
     Routine WaitAndShowHint();
     void StopIdleTimer();
