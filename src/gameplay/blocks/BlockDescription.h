@@ -10,6 +10,7 @@
 class Block;
 class BlockClearRewardlet;
 class GameManager;
+class RewardletTarget;
 class SceneObject;
 class Tilemap;
 
@@ -42,9 +43,11 @@ public:
 
     AssetReference<Sprite> targetSpriteReference;
 
-    // What flies to the target's counter, and what is seen and heard of a hit. Either may be missing.
+    // What flies to the target's counter, what is seen and heard of a hit, and of the hit that empties the
+    // cell (the hit's own where that is missing). Any may be missing.
     Ref<BlockClearRewardlet> rewardletPrefab;
     Ref<SceneObject> hitFxPrefab;
+    Ref<SceneObject> clearFxPrefab;
 
     virtual std::shared_ptr<Block> CreateBlock(GameManager& gameManager, Tilemap& tilemap,
                                                Cell cell) const = 0;
@@ -54,6 +57,9 @@ public:
 
     /// The state that the tile shows, or -1.
     int IndexOf(const Ref<Tile>& tile) const;
+
+    /// Whether a cell of this kind can show the tile, in one of its states or otherwise.
+    virtual bool ShowsTile(const Ref<Tile>& tile) const { return IndexOf(tile) >= 0; }
     bool CanOverWriteTile(const Ref<Tile>& tile) const;
 
     /// Waits for it to load.
@@ -69,6 +75,9 @@ protected:
 
 private:
     mutable Ref<Sprite> targetSprite_;
+
+    /// The counter found last, so that a turn does not search the scene for every block.
+    mutable Ref<RewardletTarget> rewardletTarget_;
 };
 
 /// The description of the blocks of class `T`.

@@ -15,5 +15,8 @@ public:
 
     Ref<SceneObject> explosionPrefab;
 
+    /// Heard as it counts down a turn, before it goes off.
+    Ref<SceneObject> countdownFxPrefab;
+
     void CreateExplosion(Vec2 position) const;
 };

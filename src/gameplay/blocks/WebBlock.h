@@ -34,6 +34,10 @@ public:
     Ref<Tile> occupiedTile;
     AssetReference<Template> spiderPrefabAssetReference;
 
+    bool ShowsTile(const Ref<Tile>& tile) const override {
+        return BlockDescription::ShowsTile(tile) || (tile && tile == occupiedTile);
+    }
+
     /// Waits for the template to load.
     Ref<Spider> CreateSpider() const;
 

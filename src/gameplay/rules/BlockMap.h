@@ -19,6 +19,11 @@ public:
         return bounds_.Contains(cell) ? blocks_[IndexOf(cell)] : nullptr;
     }
 
+    /// Null where there is none. For the scans, which must not touch the blocks' counts.
+    const Block* Get(Cell cell) const {
+        return bounds_.Contains(cell) ? blocks_[IndexOf(cell)].get() : nullptr;
+    }
+
     /// Throws where there is none. The block lasts only until another takes its cell.
     const Block& At(Cell cell) const;
 
@@ -26,6 +31,16 @@ public:
     void Put(std::shared_ptr<Block> block);
 
     Blocks FindAll(const Predicate& predicate) const;
+
+    /// In the map's order. The action may hand a cell to a new block: it is not visited then.
+    template <class Action>
+    void ForEach(Action&& action) const {
+        for (std::size_t index = 0; index < blocks_.size(); ++index) {
+            if (const std::shared_ptr<Block> block = blocks_[index]) action(*block);
+        }
+    }
+
+    const CellBounds& bounds() const { return bounds_; }
 
     /// The ids of the descriptions, in rows from the lowest; 0 where there is no block.
     Snapshot ToSnapshot() const;

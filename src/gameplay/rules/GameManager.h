@@ -184,6 +184,8 @@ private:
     int FindCompletedColumns();
     int FindCompletedRows();
     int ScanLine(Cell first, Cell step, int length);
+    bool IsUnderGhost(Cell cell) const;
+    void EvaluateStretch(int& completed);
     void HighlightCompleteLines();
     void ClearCompletedLines();
     void TryClearBlocks();
@@ -217,6 +219,12 @@ private:
 
     /// Rebuilt by every preview, drop and booster.
     std::vector<Cell> positionsToClear_;
+
+    // What a scan works with, kept so that a drag's preview allocates nothing.
+    std::vector<Cell> ghostCells_;
+    std::vector<Cell> stretch_;
+    std::vector<char> isQueuedToClear_;
+    bool stretchHasEmpty_ = false;
 
     Ref<const BoosterItemDescription> currentBooster_;
     Ref<const ContinueDescription> currentContinue_;
