@@ -14,12 +14,15 @@
 #include "foundation/saves/LocalDataStorage.h"
 #include "foundation/saves/NodeGameDataStore.h"
 #include "foundation/time/GameDateTime.h"
+#include "gameplay/boosters/UseContinueValidationCommand.h"
+#include "gameplay/flow/LevelController.h"
 #include "host/Application.h"
 #include "host/platform/Files.h"
 #include "host/platform/Platform.h"
 #include "host/scene/World.h"
 #include "player/account/AccountManager.h"
 #include "player/account/OfflineAccountService.h"
+#include "player/tutorials/TutorialManager.h"
 #include "player/user/OfflineUserService.h"
 #include "player/user/UserManager.h"
 #include "player/validation/DecorationCommands.h"
@@ -111,6 +114,7 @@ Task<> GameServices::Build() {
     BuildCustomServices();
     RegisterCommands();
     BuildUI();
+    BuildTutorials();
 }
 
 void GameServices::BuildSaveStore() {
@@ -185,11 +189,12 @@ void GameServices::BuildAccount() {
 }
 
 void GameServices::BuildCustomServices() {
+    MakeAndRegister<LevelController>();
     gamePerformanceService = MakeAndRegister<GamePerformanceAnalytics>();
 }
 
 void GameServices::RegisterCommands() {
-    RegisterEach<CompleteLevelValidationCommand, AttemptLevelValidationCommand,
+    RegisterEach<UseContinueValidationCommand, CompleteLevelValidationCommand, AttemptLevelValidationCommand,
                  UseResourceItemValidationCommand, ChargeRechargeableItemValidationCommand,
                  RefillRechargeableItemValidationCommand, DeductRechargeableItemValidationCommand,
                  AddRechargeableItemValidationCommand, RefillResourceItemValidationCommand,
@@ -207,4 +212,10 @@ void GameServices::BuildUI() {
 
     MakeAndRegister<GenericMessageManager>(mainController_.serviceLocator().GetService<ViewManager>(),
                                            mainController_.genericMessageOverlayPrefab);
+}
+
+void GameServices::BuildTutorials() {
+    const Ref<TutorialManager> tutorials = MakeAndRegister<TutorialManager>(
+        validationService, gameActionQueue, mainController_, &mainController_.serviceLocator());
+    if (const Ref<LocalUser> user = mainController_.localUser()) tutorials->LoadUser(*user);
 }

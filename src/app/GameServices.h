@@ -71,6 +71,7 @@ private:
     void BuildCustomServices();
     void RegisterCommands();
     void BuildUI();
+    void BuildTutorials();
 
     MainController& mainController_;
     std::vector<std::shared_ptr<Tracked>> owned_;

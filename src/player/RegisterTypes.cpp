@@ -14,8 +14,10 @@
 #include "player/rewards/BucketRewardsItem.h"
 #include "player/rewards/ResourceReward.h"
 #include "player/tutorials/TutorialStateItem.h"
+#include "player/views/AppointmentDisplay.h"
 #include "player/views/DecorationAreaView.h"
 #include "player/views/DecorationTaskComponent.h"
+#include "player/views/ItemAmountDisplay.h"
 #include "player/views/RewardIcon.h"
 #include "player/views/Tooltip.h"
 #include "player/views/TooltipManager.h"
@@ -47,6 +49,7 @@ void RegisterPlayerTypes(TypeRegistry& types) {
     // Views
     types.Add<DecorationAreaView, DecorationTaskComponent, DecorationCustomizationComponent>();
     types.Add<RewardIcon>();
+    types.Add<ItemAmountDisplay, RechargeableItemAmountDisplay, AppointmentDisplay>();
 
     // The player's own view
     types.Add<UserView>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/views/SceneController.h"
+#include "shell/scenes/SceneController.h"
 
 class AddRechargeableItemValidationCommand;
 class CompleteLevelValidationCommand;
@@ -8,6 +8,7 @@ class GameCamera;
 class GameManager;
 class GameplayBackground;
 class LevelController;
+class LevelDescription;
 class RechargeableItemDescription;
 
 /// Starts the chosen level, and turns its end into changes of the record and the overlays that follow.
@@ -23,11 +24,12 @@ public:
 private:
     void OnCreate() override;
     Routine Start() override;
-    void HandleStartingViewSetup(View& view) override;
+    void HandleStartingViewSetup(Corvantine::UI::MenuBase& view) override;
 
     void OnLevelComplete();
     Routine ShowCompleteOverlayAfterRewardlets();
     void OnLevelFailed();
+    void ShowFailedOverlay();
 
     Ref<GameCamera> gameCamera_;
     Ref<GameManager> gameManager_;

@@ -26,4 +26,7 @@ private:
 
     AssetReference<Template> loadingViewAssetReference_;
     Ref<SceneObject> rewardContainerTemplate_;
+
+    /// The home scene has been asked for.
+    bool hasLeft_ = false;
 };

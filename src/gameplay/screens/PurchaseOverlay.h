@@ -79,6 +79,7 @@ private:
     CostsDescription costs_;
     const Appointment* appointment_ = nullptr;
     std::string uiType_;
+    bool isAppointmentComplete_ = false;
 
     /// The owner of the appointment, when there is one.
     std::shared_ptr<BaseItem> item_;

@@ -4,6 +4,7 @@
 
 #include "foundation/actions/IGameActionQueue.h"
 #include "foundation/descriptions/IDescriptionDatabase.h"
+#include "player/account/IMainController.h"
 #include "player/items/LocalUser.h"
 #include "player/tutorials/ITutorialScript.h"
 #include "player/tutorials/TutorialDescription.h"
@@ -12,10 +13,20 @@
 #include "player/validation/IValidationService.h"
 
 TutorialManager::TutorialManager(Ref<IValidationService> validationService,
-                                 Ref<IGameActionQueue> gameActionQueue, Ref<IServiceLocator> serviceLocator)
+                                 Ref<IGameActionQueue> gameActionQueue, IMainController& mainController,
+                                 Ref<IServiceLocator> serviceLocator)
     : validationService_(validationService),
       gameActionQueue_(gameActionQueue),
-      serviceLocator_(serviceLocator) {}
+      serviceLocator_(serviceLocator),
+      mainController_(&mainController) {
+    // After an account switch, the new user's tutorials are what count.
+    mainController.UserReadyEvent.Subscribe(this, &TutorialManager::LoadUser);
+}
+
+void TutorialManager::Destroy() {
+    if (mainController_) mainController_->UserReadyEvent.Unsubscribe(this);
+    mainController_ = nullptr;
+}
 
 void TutorialManager::LoadUser(LocalUser& localUser) {
     const auto database = serviceLocator_->GetService<IDescriptionDatabase>();

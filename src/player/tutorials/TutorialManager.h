@@ -10,6 +10,7 @@
 #include "player/rewards/Reward.h"
 
 class IGameActionQueue;
+class IMainController;
 class IRequirementContext;
 class ITutorialScript;
 class IValidationService;
@@ -26,8 +27,9 @@ public:
     /// Gets no rewards for a tutorial that had been completed before.
     using CompletedCallback = std::function<void(const std::optional<Rewards>&)>;
 
+    /// Follows the main controller's users from then on; the one it has already, if any, goes to `LoadUser`.
     TutorialManager(Ref<IValidationService> validationService, Ref<IGameActionQueue> gameActionQueue,
-                    Ref<IServiceLocator> serviceLocator);
+                    IMainController& mainController, Ref<IServiceLocator> serviceLocator);
 
     Event<const TutorialDescription&> CompletedTutorialEvent;
 
@@ -35,8 +37,12 @@ public:
     const Ref<const TutorialDescription>& currentTutorial() const { return currentTutorial_; }
     bool isShowingTutorial() const { return static_cast<bool>(currentTutorial_); }
 
-    /// To be called whenever a user is ready.
+    /// Called by the main controller whenever a user is ready. The tutorials are read again, in the
+    /// database's order.
     void LoadUser(LocalUser& localUser);
+
+    /// Stops following the main controller's users, which the manager's end does as well.
+    void Destroy();
 
     // These two answer whether a tutorial was eligible. While another is queued or running, it is dropped all
     // the same.
@@ -60,6 +66,7 @@ private:
     Ref<IValidationService> validationService_;
     Ref<IGameActionQueue> gameActionQueue_;
     Ref<IServiceLocator> serviceLocator_;
+    IMainController* mainController_ = nullptr;
 
     Ref<LocalUser> localUser_;
     std::shared_ptr<TutorialStateItem> tutorialState_;
