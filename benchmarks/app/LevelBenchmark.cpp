@@ -26,14 +26,15 @@ public:
     Harbour() {
         game_.Launch();
         game_.RunUntilMainMenu();
-        for (int number = 1; !level_; ++number) {
-            if (!Succeeds(fmt::format("level {}", number)))
-                throw std::runtime_error("No level of the pack has a board of 9 by 9.");
+        for (int number = 1; level_ == 0 && Succeeds(fmt::format("level {}", number)); ++number) {
             const CellBounds field = Board::Find()->level()->field();
             if (field.width() == BoardSize && field.height() == BoardSize) level_ = number;
             BackToMainMenu();
         }
     }
+
+    /// False when no level of the pack has a board of 9 by 9.
+    bool hasLevel() const { return level_ > 0; }
 
     Playtest& playtest() { return game_.playtest(); }
 
@@ -68,6 +69,7 @@ void EnterALevel(benchmark::State& state) {
     std::atomic<int> errors = 0;
     const LogSink sink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     Harbour harbour;
+    if (!harbour.hasLevel()) state.SkipWithError("No level of the pack has a board of 9 by 9");
     for (auto _ : state) {
         if (!harbour.EnterLevel()) state.SkipWithError("The level did not start");
         state.PauseTiming();
@@ -84,6 +86,7 @@ void PlayALevel(benchmark::State& state) {
     std::atomic<int> errors = 0;
     const LogSink sink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     Harbour harbour;
+    if (!harbour.hasLevel()) state.SkipWithError("No level of the pack has a board of 9 by 9");
     std::vector<double> frames;
     for (auto _ : state) {
         state.PauseTiming();

@@ -101,7 +101,8 @@ void LoadLevel(Call& call) {
         locator.GetService<IDescriptionDatabase>()->FindDescription<LevelPackItemDescription>();
     if (!pack) throw PlaytestException("The content has no level pack.");
     const int count = static_cast<int>(pack->levels.size());
-    const int number = call.Integer(0, 1, std::max(count, 1));
+    constexpr int MostLevels = 100'000;
+    const int number = call.Integer(0, 1, MostLevels);
     if (number > count) throw PlaytestException(fmt::format("The pack has {} levels.", count));
     const Ref<LevelDescription> level = pack->levels[number - 1].As<LevelDescription>();
     if (!level) throw PlaytestException(fmt::format("Level {} is not a puzzle level.", number));
