@@ -4,6 +4,7 @@
 #include "gameplay/pieces/LevelPieceDefinition.h"
 #include "gameplay/targets/LevelTarget.h"
 #include "host/core/AssetReference.h"
+#include "host/core/DataNode.h"
 #include "host/graphics/tiles/TileCells.h"
 #include "player/progress/LevelPackItem.h"
 
@@ -31,6 +32,14 @@ public:
     /// Waits for the layout to load, and throws when it cannot.
     Ref<Level> CreateLevel() const;
 
+    /// Where each field was written, so that the content check can name the line. Without a file there.
+    const DataNode& PlaceOf(std::string_view field) const;
+
+    void Load(const DataNode& data, AssetResolver& assets) override;
     void OnLoaded() override;
     void Check() const override;
+
+private:
+    /// Each holds the field's text, but nothing below it.
+    std::vector<DataNode> places_;
 };

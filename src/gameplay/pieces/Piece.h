@@ -100,6 +100,9 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    /// Puts a dragged piece back: no turn may start while the game is away, and the release may never come.
+    void OnApplicationPause(bool isPaused) override;
+
     void CreateGhost();
     void RefreshGhost(const Ref<Tile>& tile) { ghost_->Copy(*tilemap, tile); }
     Cell BoardCellUnder(Cell ghostCell) const;
