@@ -20,6 +20,8 @@
 #include "host/graphics/Screen.h"
 #include "host/graphics/Stage.h"
 #include "host/platform/Display.h"
+#include "host/scene/Scene.h"
+#include "host/scene/World.h"
 #include "player/progress/LevelPackItem.h"
 #include "playtest/Board.h"
 #include "playtest/Bot.h"
@@ -106,7 +108,12 @@ void LoadLevel(Call& call) {
     if (number > count) throw PlaytestException(fmt::format("The pack has {} levels.", count));
     const Ref<LevelDescription> level = pack->levels[number - 1].As<LevelDescription>();
     if (!level) throw PlaytestException(fmt::format("Level {} is not a puzzle level.", number));
-    locator.GetService<LevelController>()->SetLevel(level);
+    // The home screen forgets any choice as it starts, so the choice is made as the level's scene arrives.
+    const Ref<LevelController> levelController = locator.GetService<LevelController>();
+    const Tracked choice;
+    World::Get().SceneLoaded.Subscribe(&choice, [&](Scene& scene) {
+        if (scene.name() == "Gameplay") levelController->SetLevel(level);
+    });
     locator.GetService<IGameActionQueue>()->EnqueueGameAction(
         std::make_shared<LoadSceneGameAction>("Gameplay"));
     call.playtest.RunUntil("level", [&]() -> bool {
