@@ -95,6 +95,12 @@ void GameManager::OnPieceMoved(Piece& piece) {
 }
 
 void GameManager::OnPiecePlaced(Piece& piece) {
+    // A piece held while the level ended (a quit from its overlay) lands nowhere: a turn now would run on a
+    // board that is being left.
+    if (!isRunning_) {
+        piece.ReturnToSpawnPoint();
+        return;
+    }
     PiecePlaced.Raise(piece);
     CopyToBoard(piece);
     currentPiece_ = {};

@@ -92,6 +92,25 @@ TEST_F(Session, AQuitStopsTheLevelOnceAndNothingFollowsIt) {
     EXPECT_FALSE(game().isRunning());
 }
 
+TEST_F(Session, APieceLetGoAfterAQuitGoesBackAndStartsNoTurn) {
+    StartLevel({.board = "#####\n"
+                         "#...#\n"
+                         "#oo.#\n"
+                         "#####",
+                .targets = {{"GlassWave", 3}}});
+    Outcomes outcomes(game());
+    Piece& piece = Give(0, "o");
+    piece.TakeFromSpawnPoint();
+    ASSERT_TRUE(piece.CanBePlacedAt({3, 1}));
+    game().QuitLevel();
+    piece.Placed.Raise(piece);
+    RunFor(2);
+    EXPECT_EQ(Rows(), "#####\n#...#\n#oo.#\n#####");
+    EXPECT_FALSE(game().isRunning());
+    EXPECT_EQ(outcomes.quit, 1);
+    EXPECT_EQ(outcomes.completed + outcomes.failed, 0);
+}
+
 TEST_F(Session, TheSnapshotHasARowForEachYFromTheLowest) {
     StartLevel({.board = "######\n"
                          "#..X.#\n"
