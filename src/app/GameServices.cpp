@@ -35,6 +35,7 @@
 #include "services/analytics/AccountAnalyticsManager.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/performance/GamePerformanceAnalytics.h"
+#include "services/web/WebServiceRequestManager.h"
 #include "shell/messages/GenericMessageManager.h"
 #include "shell/settings/GameConstants.h"
 #include "shell/settings/PrefName.h"
@@ -77,6 +78,7 @@ GameServices::~GameServices() {
     if (gameActionQueue) gameActionQueue->Reset();
     if (analyticsSuite) analyticsSuite->SetContext(nullptr, nullptr);
     if (tooltipManagerObject_) tooltipManagerObject_->DestroyImmediately();
+    if (webServicesObject_) webServicesObject_->DestroyImmediately();
     while (!owned_.empty()) owned_.pop_back();
     if (linkerRequest_) linkerRequest_->Release();
 }
@@ -107,6 +109,7 @@ Task<> GameServices::Build() {
     const Task<> descriptions = BuildDescriptions();
     co_await descriptions;
     BuildLocalization();
+    BuildWebServices();
     const Task<> offlineServices = BuildOfflineServices();
     co_await offlineServices;
     BuildAds();
@@ -158,6 +161,17 @@ void GameServices::BuildLocalization() {
     localization = made.get();
     localization->LanguageLoadedEvent().Subscribe(this, LocalizeEverything);
     Localization::SetInstance(localization);
+}
+
+void GameServices::BuildWebServices() {
+    // The game talks to no server of its own, so nothing ever joins the queue: it stands ready, and idle.
+    webServicesObject_ = SceneObject::Create("Web Service Request Manager");
+    webServicesObject_->KeepAcrossScenes();
+    webServiceRequestManager = webServicesObject_->AddComponent<WebServiceRequestManager>();
+    webServiceRequestManager->Inject(
+        assetManager, gameDateTime,
+        mainController_.serviceLocator().GetService<Corvantine::Serialization::Json::JsonNodeSerializer>());
+    Register(webServiceRequestManager);
 }
 
 Task<> GameServices::BuildOfflineServices() {

@@ -19,6 +19,7 @@ class IUserService;
 class IValidationService;
 class MainController;
 class SceneObject;
+class WebServiceRequestManager;
 struct LocalUserNode;
 
 namespace Corvantine::Time {
@@ -48,6 +49,7 @@ public:
     Ref<IUserService> userService;
     Ref<IAccountService> accountService;
     Ref<IValidationService> validationService;
+    Ref<WebServiceRequestManager> webServiceRequestManager;
     Ref<AdManager> adManager;
     Ref<IAccountManager> accountManager;
     Ref<GamePerformanceAnalytics> gamePerformanceService;
@@ -65,6 +67,7 @@ private:
     void BuildSaveStore();
     Task<> BuildDescriptions();
     void BuildLocalization();
+    void BuildWebServices();
     Task<> BuildOfflineServices();
     void BuildAds();
     void BuildAccount();
@@ -79,4 +82,5 @@ private:
     std::shared_ptr<IAssetRequest> linkerRequest_;
     Ref<AccountAnalyticsManager> accountAnalyticsManager_;
     Ref<SceneObject> tooltipManagerObject_;
+    Ref<SceneObject> webServicesObject_;
 };

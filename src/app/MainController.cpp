@@ -18,6 +18,8 @@
 #include "services/analytics/AnalyticsEventSettingsDescription.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/performance/GamePerformanceAnalytics.h"
+#include "services/web/WebServiceRequestManager.h"
+#include "shell/menus/OfflineReloadMenu.h"
 #include "shell/scenes/LoadSceneGameAction.h"
 #include "shell/settings/GameConstants.h"
 #include "shell/settings/Prefs.h"
@@ -57,13 +59,17 @@ Task<> MainController::StartApp() {
 }
 
 Task<> MainController::Initialize() {
+    sceneLoaded_ = World::Get().SceneLoaded.Subscribe(this, &MainController::OnSceneLoaded);
     services_ = std::make_unique<GameServices>(*this);
     const Task<> building = services_->Build();
     co_await building;
+    if (const Ref<WebServiceRequestManager> requests = services_->webServiceRequestManager)
+        requests->ConnectivityErrorEvent.Subscribe(this, &MainController::OnConnectivityError);
     InitializationEvent.Raise(*this);
 }
 
 void MainController::Teardown() {
+    World::Get().SceneLoaded.Unsubscribe(std::exchange(sceneLoaded_, Subscription::None));
     services_.reset();
     localUser_ = nullptr;
 }
@@ -94,6 +100,20 @@ void MainController::LoadMainMenu(std::function<void()> callback) {
     // As a game action, since a scene that is loaded any other way never gets its services.
     services().gameActionQueue->EnqueueGameActionAtFront(
         std::make_shared<LoadSceneGameAction>(std::string(GameConstants::MAIN_MENU_SCENE)));
+}
+
+void MainController::TryResumeWebServiceRequestManager() {
+    const Ref<WebServiceRequestManager> requests = services_ ? services_->webServiceRequestManager : nullptr;
+    if (requests && !requests->enabled()) requests->Resume();
+}
+
+void MainController::OnConnectivityError(WebServiceRequest&) {
+    GameServices& game = services();
+    OfflineReloadMenu::TryCreate(*game.assetManager, game.webServiceRequestManager, this);
+}
+
+void MainController::OnSceneLoaded(Scene& scene) {
+    if (scene.name() == GameConstants::MAIN_MENU_SCENE) TryResumeWebServiceRequestManager();
 }
 
 void MainController::StartLoadLevelStopwatch() {

@@ -10,15 +10,18 @@
 #include "host/core/Task.h"
 #include "host/scene/Component.h"
 #include "player/account/IMainController.h"
+#include "shell/menus/WebServiceRequestInterfaces.h"
 #include "shell/settings/GameQuality.h"
 
 class GameServices;
 class Template;
 struct SwitchAccountResultNode;
+class Scene;
+class WebServiceRequest;
 
 /// Builds the game's services, gets the player's account and loads the main menu; from then on it drives the
 /// game action queue and relays pauses. It outlives every restart, and its services do not.
-class MainController final : public Component, public IMainController {
+class MainController final : public Component, public IMainController, public IWebServiceRequestResumer {
 public:
     static void Describe(TypeBuilder<MainController>& type);
 
@@ -69,12 +72,19 @@ public:
     /// In seconds.
     float GetLoadLevelTime() const { return static_cast<float>(loadLevelStopwatch_.elapsedSeconds()); }
 
+    /// Sets the requests to the server going again after they paused themselves.
+    void TryResumeWebServiceRequestManager() override;
+
+    /// The server could not be reached twice in a row: the player is asked to try again.
+    void OnConnectivityError(WebServiceRequest& request);
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnApplicationPause(bool isPaused) override;
     void OnDestroy() override { Teardown(); }
 
+    void OnSceneLoaded(Scene& scene);
     void OnAccountArrived(bool isSandbox, LocalUser& localUser);
     void OnAccountError(const std::string& message);
 
@@ -82,6 +92,7 @@ private:
     std::unique_ptr<GameServices> services_;
     Ref<LocalUser> localUser_;
     Stopwatch loadLevelStopwatch_;
+    Subscription sceneLoaded_ = Subscription::None;
 
     /// Since the last account that arrived, across restarts.
     int accountErrorCount_ = 0;

@@ -30,6 +30,10 @@ public:
     Event<> Quitting;
     Event<> LowMemory;
 
+    /// Raised as the app goes to the background (true) and as it comes back, ahead of the components, which
+    /// hear of it only while they are enabled.
+    Event<bool> PauseChanged;
+
 private:
     friend class Host;
 

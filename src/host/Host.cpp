@@ -133,6 +133,7 @@ void Host::FinishRequests() {
 
 void Host::SetPaused(bool isPaused) {
     systems_->mixer.SetPaused(isPaused);
-    if (std::exchange(systems_->application.isPaused_, isPaused) != isPaused)
-        systems_->world.NotifyPause(isPaused);
+    if (std::exchange(systems_->application.isPaused_, isPaused) == isPaused) return;
+    Log::Guarded("PauseChanged", [&] { systems_->application.PauseChanged.Raise(isPaused); });
+    systems_->world.NotifyPause(isPaused);
 }

@@ -9,6 +9,10 @@
 #include "services/analytics/AnalyticsEventSettingsDescription.h"
 #include "services/analytics/ui/PurchaseLivesUIAnalyticsEventTrigger.h"
 #include "services/analytics/ui/ToggleToButton.h"
+#include "services/web/ConnectionValidator.h"
+#include "services/web/PendingRequestNodes.h"
+#include "services/web/WebRequestSettingsDescription.h"
+#include "services/web/WebServiceRequest.h"
 
 void RegisterServicesTypes(TypeRegistry& types) {
     // Ads
@@ -19,4 +23,7 @@ void RegisterServicesTypes(TypeRegistry& types) {
     // Analytics
     types.Add<AnalyticsEventSettingsDescription, UIAnalyticsEventTrigger,
               PurchaseLivesUIAnalyticsEventTrigger, ToggleToButton>();
+
+    // Web services. Each kind of request is added too, so that a stored one can be made again.
+    types.Add<WebServiceRequest, WebRequestSettingsDescription, PendingRequestsNode, ConnectionValidator>();
 }

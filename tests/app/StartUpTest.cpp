@@ -31,6 +31,8 @@
 #include "player/user/IUserManager.h"
 #include "playtest/Playtest.h"
 #include "services/analytics/AnalyticsSuite.h"
+#include "services/web/WebServiceRequestManager.h"
+#include "shell/menus/OfflineReloadMenu.h"
 #include "shell/scenes/LoadingView.h"
 #include "shell/settings/Prefs.h"
 #include "shell/views/QuitAppView.h"
@@ -202,15 +204,16 @@ TEST_F(StartUp, AFirstStartReachesTheMainMenuWithEveryServiceInItsPlace) {
     EXPECT_EQ(restarts, 0);
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
 
-    EXPECT_THAT(registered,
-                ElementsAre("AppLauncher", "MainController", "RuntimeCoroutineManager", "GameDateTime",
-                            "AnalyticsSuite", "AssetManager", "ViewManager", "GameActionQueue",
-                            "JsonNodeSerializer", "BackupHandlerGameDataStore<LocalUserNode>",
-                            "AssetManagerDescriptionLoader", "ScriptableDescriptionLinker",
-                            "DescriptionDatabase", "Localization", "OfflineUserService",
-                            "OfflineAccountService", "OfflineValidationService", "LocalUserFactory",
-                            "UserManager", "AccountManager", "LevelController", "GamePerformanceAnalytics",
-                            "UITagManager", "TooltipManager", "GenericMessageManager", "TutorialManager"));
+    EXPECT_THAT(
+        registered,
+        ElementsAre("AppLauncher", "MainController", "RuntimeCoroutineManager", "GameDateTime",
+                    "AnalyticsSuite", "AssetManager", "ViewManager", "GameActionQueue", "JsonNodeSerializer",
+                    "BackupHandlerGameDataStore<LocalUserNode>", "AssetManagerDescriptionLoader",
+                    "ScriptableDescriptionLinker", "DescriptionDatabase", "Localization",
+                    "WebServiceRequestManager", "OfflineUserService", "OfflineAccountService",
+                    "OfflineValidationService", "LocalUserFactory", "UserManager", "AccountManager",
+                    "LevelController", "GamePerformanceAnalytics", "UITagManager", "TooltipManager",
+                    "GenericMessageManager", "TutorialManager"));
 }
 
 TEST_F(StartUp, AReturningPlayerStartsWithTheSavedRecord) {
@@ -404,6 +407,41 @@ TEST_F(StartUp, AFailedBundleUpdateSaysSoInPlaceOfTheBar) {
     EXPECT_FALSE(isShown("ProgressBar"));
     EXPECT_THAT(log.TakeErrors(), Contains(testing::HasSubstr("Failed to update or download AssetBundles")));
     log.TakeWarnings();
+}
+
+/// A request of no kind that the game has: the queue is only told that it failed.
+class UnsentRequest final : public WebServiceRequest {
+public:
+    void Send(WebService&, DateTime) override {}
+};
+
+TEST_F(StartUp, APausedRequestQueueAsksThePlayerToTryAgainAndResumesWithTheMainMenu) {
+    RunUntilMainMenu();
+    const Ref<WebServiceRequestManager> requests = services().webServiceRequestManager;
+    ASSERT_TRUE(requests);
+    EXPECT_TRUE(requests->enabled()) << "Idle, with nothing to send";
+    EXPECT_THAT(requests->requests(), IsEmpty());
+
+    // As after two lost connections in a row.
+    requests->Pause();
+    UnsentRequest request;
+    requests->ConnectivityErrorEvent.Raise(request);
+    requests->ConnectivityErrorEvent.Raise(request);
+    playtest->RunFrame();
+    EXPECT_EQ(World::Get().FindAll<OfflineReloadMenu>(Inactive::Include).size(), 1u);
+    const Ref<OfflineReloadMenu> menu = World::Get().Find<OfflineReloadMenu>();
+    ASSERT_TRUE(menu);
+    menu->OnTryAgainClick();
+    EXPECT_TRUE(requests->enabled());
+    requests->RequestCompletedEvent.Raise();
+    playtest->RunFrame();
+    EXPECT_FALSE(menu);
+
+    // A main menu that loads finds the queue paused, and sets it going.
+    requests->Pause();
+    MainController::instance()->LoadMainMenu({});
+    playtest->RunUntil("the queue resumes", [&] { return requests->enabled(); });
+    EXPECT_TRUE(IsIn("MainMenu"));
 }
 
 } // namespace
