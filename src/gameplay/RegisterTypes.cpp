@@ -31,6 +31,7 @@
 #include "gameplay/screens/BoosterInstructionOverlay.h"
 #include "gameplay/screens/GameScreen.h"
 #include "gameplay/screens/GameplayBackground.h"
+#include "gameplay/screens/GameplaySounds.h"
 #include "gameplay/screens/LevelCompleteOverlay.h"
 #include "gameplay/screens/LevelFailedOverlay.h"
 #include "gameplay/screens/PurchaseOverlay.h"
@@ -59,5 +60,5 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     // Screens, overlays and the scene's flow
     types.Add<GameplaySceneController, GameScreen, ResourceToggleButton, BoosterButton, BlockBoosterButton,
               BoosterInstructionOverlay, GameplayBackground, BlockBoosterOverlay, LevelCompleteOverlay,
-              LevelFailedOverlay, PurchaseOverlay>();
+              LevelFailedOverlay, PurchaseOverlay, GameplaySounds>();
 }
