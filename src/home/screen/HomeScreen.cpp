@@ -99,6 +99,12 @@ void HomeScreen::ShowLevelName() {
 }
 
 void HomeScreen::LoadActiveArea() {
+    if (!controller_->activeArea()) {
+        // The player holds no area yet: the offer of the first one is the way on.
+        area_.Clear();
+        TryStartUnlockFlow();
+        return;
+    }
     area_.Load(viewManager(), areaLoadingViewAssetReference_, controller_->activeArea()->itemDescription(),
                [this] { OnAreaLoaded(); });
 }
@@ -111,7 +117,7 @@ void HomeScreen::OnAreaLoaded() {
 }
 
 void HomeScreen::TryStartUnlockFlow() {
-    if (areaGroup_->GetActiveArea()) return;
+    if (areaGroup_->GetActiveArea() || viewManager().FindView<UnlockAreaView>(false)) return;
     if (const Ref<DecorationAreaItemDescription> next = areaGroup_->GetNextAreaDescription()) {
         viewManager().Show<UnlockAreaView>(unlockAreaViewAssetReference_,
                                            [&](UnlockAreaView& view) { view.SetNextArea(*next); });
@@ -135,6 +141,8 @@ void HomeScreen::OnTaskFailed() {
 }
 
 void HomeScreen::OnTasksViewDestroyed() {
+    tasksView_ = nullptr;
+    if (!controller_->activeArea()) return;
     // An area completes when the player has seen its last task ticked off, not when they buy it.
     if (areaView() && areaView()->settingCustomization()) return;
     controller_->TryCompleteArea(controller_->activeArea()->itemDescription());
@@ -147,7 +155,12 @@ void HomeScreen::OnAreaComplete(DecorationAreaItem&, const Rewards& rewards) {
     }
     rewardsView_ = viewManager().Show<ShowRewardsView>(
         showRewardsViewAssetReference_, [&](ShowRewardsView& view) { view.rewards = rewards; });
-    rewardsView_->DestroyEvent.Subscribe(this, &HomeScreen::TryStartUnlockFlow);
+    rewardsView_->DestroyEvent.Subscribe(this, &HomeScreen::OnRewardsViewDestroyed);
+}
+
+void HomeScreen::OnRewardsViewDestroyed() {
+    rewardsView_ = nullptr;
+    TryStartUnlockFlow();
 }
 
 void HomeScreen::OnAreaUnlocked(const std::shared_ptr<DecorationAreaItem>& area) {

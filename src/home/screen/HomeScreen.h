@@ -4,6 +4,7 @@
 #include "home/decoration/areas/AreaSlot.h"
 #include "home/screen/PlayOfferingView.h"
 #include "player/rewards/Reward.h"
+#include "player/views/DecorationAreaView.h"
 
 class DecorationAreaController;
 class DecorationAreaGroupItem;
@@ -25,7 +26,7 @@ public:
 
     /// Empty while the area is loading.
     const Ref<DecorationAreaView>& areaView() const { return area_.areaView(); }
-    bool isAreaReady() const override { return static_cast<bool>(areaView()); }
+    bool isAreaReady() const override { return areaView() && areaView()->isReady(); }
 
     void AssignServices(IServiceLocator& serviceLocator) override;
 
@@ -47,6 +48,7 @@ private:
     void OnTaskFailed();
     void OnTasksViewDestroyed();
     void OnAreaComplete(DecorationAreaItem& area, const Rewards& rewards);
+    void OnRewardsViewDestroyed();
     void OnAreaUnlocked(const std::shared_ptr<DecorationAreaItem>& area);
 
     AssetReference<Template> areaLoadingViewAssetReference_;

@@ -19,8 +19,9 @@ void PlayOfferingView::AssignServices(IServiceLocator& serviceLocator) {
 
 void PlayOfferingView::OfferNextLevel() {
     if (levelController_->GetLevel()) {
-        viewManager().Show<BlockBoosterOverlay>(blockBoosterOverlayAssetReference_)->mode =
-            BlockBoosterOverlayMode::NewLevel;
+        viewManager().Show<BlockBoosterOverlay>(
+            blockBoosterOverlayAssetReference_,
+            [](BlockBoosterOverlay& overlay) { overlay.mode = BlockBoosterOverlayMode::NewLevel; });
     } else {
         viewManager().Show(moreLevelsOverlayReference_);
     }

@@ -24,7 +24,8 @@ void DecorationTasksView::AssignServices(IServiceLocator& serviceLocator) {
 }
 
 void DecorationTasksView::OnAreaProgressBarUpdateComplete() {
-    if (controller_->activeArea()->progress() >= 1) Close();
+    const auto& area = controller_->activeArea();
+    if (area && area->progress() >= 1) Close();
 }
 
 void DecorationTasksView::ClearEntries() {
@@ -34,6 +35,7 @@ void DecorationTasksView::ClearEntries() {
 void DecorationTasksView::OnEnable() {
     View::OnEnable();
     ClearEntries();
+    if (!controller_->activeArea()) return;
     const DecorationAreaItem& area = *controller_->activeArea();
 
     for (const Ref<DecorationAreaTask>& task : DecorationTasksUtils::GetCompletedButNotSeenTasks(area)) {

@@ -20,13 +20,15 @@ void RewardBoxWidget::AssignServices(IServiceLocator& serviceLocator) {
 }
 
 void RewardBoxWidget::UpdateProgressBar() {
+    if (!controller_->activeArea()) return;
     StartRoutine(
         progressBar_->SetProgressAsync(controller_->activeArea()->progress(), progressBarUpdateDuration_));
 }
 
 void RewardBoxWidget::OnEnable() {
     progressBar_->updateEvent.Subscribe(this, &RewardBoxWidget::ShowPercentage);
-    progressBar_->SetProgress(controller_->activeArea()->seenProgress());
+    const auto& area = controller_->activeArea();
+    progressBar_->SetProgress(area ? area->seenProgress() : 0);
 }
 
 void RewardBoxWidget::OnDisable() {
