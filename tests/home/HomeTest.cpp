@@ -1,8 +1,11 @@
 #include "home/HomeTest.h"
 
+#include <fmt/format.h>
+
 #include "app/Game.h"
 #include "app/MainController.h"
 #include "app/RegisterTypes.h"
+#include "foundation/descriptions/IDescriptionDatabase.h"
 #include "home/decoration/DecorationAreaController.h"
 #include "home/screen/HomeScreen.h"
 #include "player/account/IAccountManager.h"
@@ -11,6 +14,7 @@
 #include "player/items/LocalUser.h"
 #include "player/items/StackableComponent.h"
 #include "player/progress/DecorationAreaItem.h"
+#include "player/progress/DecorationDescriptions.h"
 #include "player/record/LocalUserNodeExtensions.h"
 #include "player/user/IUserService.h"
 #include "playtest/Sight.h"
@@ -55,6 +59,14 @@ DecorationAreaController& HomeTest::controller() const {
 Ref<HomeScreen> HomeTest::home() const {
     const Ref<ViewManager> manager = locator().GetServiceOrDefault<ViewManager>();
     return manager ? manager->currentScreen.As<HomeScreen>() : nullptr;
+}
+
+const DecorationAreaItemDescription& HomeTest::Area(std::string_view name) const {
+    const Ref<DecorationAreaItemDescription> found =
+        locator().GetService<IDescriptionDatabase>()->FindDescription<DecorationAreaItemDescription>(
+            [&](const DecorationAreaItemDescription& each) { return each.name() == name; });
+    if (!found) throw ArgumentException(fmt::format("the game has no area {}", name));
+    return *found;
 }
 
 DecorationAreaItem& HomeTest::area() const {

@@ -8,6 +8,7 @@
 
 class DecorationAreaController;
 class DecorationAreaItem;
+class DecorationAreaItemDescription;
 class DecorationAreaTaskDescription;
 class HomeScreen;
 class LocalUser;
@@ -37,6 +38,9 @@ protected:
 
     /// The area that the home screen shows.
     DecorationAreaItem& area() const;
+
+    /// A shipped area, by its asset's name.
+    const DecorationAreaItemDescription& Area(std::string_view name) const;
     const DecorationAreaTaskDescription& Task(int index) const;
 
     /// Sets the player's count of an item in both records, as if earned long ago.

@@ -45,14 +45,6 @@ struct Heard : Tracked {
 
 class DecorationAreaControllerTest : public HomeTest {
 protected:
-    const DecorationAreaItemDescription& Area(std::string_view name) const {
-        const Ref<DecorationAreaItemDescription> found =
-            locator().GetService<IDescriptionDatabase>()->FindDescription<DecorationAreaItemDescription>(
-                [&](const DecorationAreaItemDescription& area) { return area.name() == name; });
-        if (!found) throw ArgumentException(fmt::format("the game has no area {}", name));
-        return *found;
-    }
-
     const DecorationAreaTaskNode* SavedTask(const DecorationAreaTaskDescription& task) const {
         const auto* savedArea =
             LocalUserNodeExtensions::FindItem<DecorationAreaItemNode>(saved(), area().itemDescription().Id());

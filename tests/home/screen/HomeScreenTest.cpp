@@ -39,14 +39,6 @@ namespace {
 
 class HomeScreenTest : public HomeTest {
 protected:
-    const DecorationAreaItemDescription& Area(std::string_view name) const {
-        const Ref<DecorationAreaItemDescription> found =
-            locator().GetService<IDescriptionDatabase>()->FindDescription<DecorationAreaItemDescription>(
-                [&](const DecorationAreaItemDescription& area) { return area.name() == name; });
-        if (!found) throw ArgumentException(fmt::format("the game has no area {}", name));
-        return *found;
-    }
-
     const DecorationAreaItemNode* SavedArea(const DecorationAreaItemDescription& area) const {
         return LocalUserNodeExtensions::FindItem<DecorationAreaItemNode>(saved(), area.Id());
     }
