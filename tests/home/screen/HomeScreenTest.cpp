@@ -225,7 +225,11 @@ TEST_P(EndOfAreaTest, WithoutRewardsTheChestIsSkippedAndWithoutANextAreaNothingI
 INSTANTIATE_TEST_SUITE_P(Cases, EndOfAreaTest,
                          testing::Values(EndOfAreaCase{false, true, false, true},
                                          EndOfAreaCase{true, false, true, false},
-                                         EndOfAreaCase{false, false, false, false}));
+                                         EndOfAreaCase{false, false, false, false}),
+                         [](const testing::TestParamInfo<EndOfAreaCase>& info) {
+                             return std::string(info.param.hasRewards ? "Rewards" : "NoRewards") +
+                                    (info.param.hasNextArea ? "AndANextArea" : "AndNoNextArea");
+                         });
 
 TEST_F(HomeScreenTest, AGameStoppedBetweenTheChestAndTheNextAreaOffersItAgain) {
     const DecorationAreaItemDescription& pier = area().itemDescription();
