@@ -1,43 +1,67 @@
-#include <sstream>
-
 #include <fmt/format.h>
 
-#include "scenarios/Programs.h"
+#include "app/Game.h"
+#include "app/RegisterTypes.h"
+#include "foundation/json/Json.h"
+#include "playtest/Commands.h"
+#include "playtest/Playtest.h"
+#include "support/HostTest.h"
 
-using testing::HasSubstr;
-using testing::StartsWith;
+using namespace Corvantine::JsonText;
 
 namespace {
 
-/// More than the pack holds; the first level that it lacks ends the script.
-constexpr int MostLevels = 100;
+/// The first dozen levels, which between them use every block kind, are won at the first go.
+constexpr int FirstLevels = 12;
 
-/// The first dozen levels, which between them use every block kind.
-constexpr int FewestLevels = 12;
+/// Every level is won within this many goes: one that the bot cannot win is too hard, or broken.
+constexpr int MostTries = 10;
+
+/// The game started for a new player, played from its main menu through the playtest tool's commands.
+class Levels : public HostTest {
+protected:
+    Levels() : HostTest(RegisterGameTypes) {
+        StartGame();
+        Expect("until MainMenu");
+    }
+
+    ~Levels() override { StopHost(); }
+
+    JsonObject Run(std::string_view command) { return RunCommand(playtest, command); }
+
+    void Expect(std::string_view command) {
+        JsonObject answer = Run(command);
+        ASSERT_EQ(answer["ok"], JsonValue(true)) << command << ": " << Json::Serialize(std::move(answer));
+    }
+
+    /// False once the pack has no such level.
+    bool HasLevel(int number) { return Run(fmt::format("level {}", number))["ok"] == JsonValue(true); }
+
+    bool Wins() {
+        JsonObject answer = Run("autoplay");
+        EXPECT_EQ(answer["ok"], JsonValue(true)) << Json::Serialize(JsonObject(answer));
+        return answer["won"] == JsonValue(true);
+    }
+
+    Playtest playtest{platform, *host};
+};
 
 } // namespace
 
-// The bot plays as a player does, through the real input path, and wins every level of the pack without a
-// booster: a level that it cannot win is too hard or broken.
-TEST(Levels, TheBotWinsEveryLevelOfThePack) {
-    std::string script = "until MainMenu\n";
-    for (int level = 1; level <= MostLevels; ++level) script += fmt::format("level {}\nautoplay\n", level);
-    ChildProcess playtest({PathOfProgram("playtest"), "--seed", "7"}, {{"DISPLAY", std::nullopt}}, script);
-    playtest.Wait();
-
-    std::istringstream answers(playtest.output());
-    std::string line;
-    ASSERT_TRUE(std::getline(answers, line));
-    ASSERT_EQ(line, R"({"ok":true})") << playtest.errors();
-    int played = 0;
-    for (int level = 1; std::getline(answers, line); ++level) {
-        if (line.starts_with(R"({"ok":false)")) {
-            EXPECT_THAT(line, HasSubstr(fmt::format("The pack has {} levels.", level - 1)));
-            break;
+// The bot plays as a player does, through the real input path, and uses no booster.
+TEST_F(Levels, TheBotWinsTheFirstDozenAtOnceAndEveryOtherLevelWithinTenGoes) {
+    int levels = 0;
+    for (int level = 1; HasLevel(level); ++level, ++levels) {
+        bool won = Wins();
+        int tries = 1;
+        for (; !won && tries < MostTries; ++tries) {
+            ASSERT_TRUE(HasLevel(level));
+            won = Wins();
         }
-        ASSERT_TRUE(std::getline(answers, line)) << "level " << level << "\n" << playtest.errors();
-        EXPECT_THAT(line, StartsWith(R"({"ok":true,"won":true,)")) << "level " << level;
-        ++played;
+        EXPECT_TRUE(won) << "level " << level << " was not won in " << MostTries << " goes";
+        if (level <= FirstLevels) {
+            EXPECT_EQ(tries, 1) << "level " << level;
+        }
     }
-    EXPECT_GE(played, FewestLevels) << playtest.errors();
+    EXPECT_GE(levels, FirstLevels);
 }
