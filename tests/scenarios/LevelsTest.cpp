@@ -65,3 +65,17 @@ TEST_F(Levels, TheBotWinsTheFirstDozenAtOnceAndEveryOtherLevelWithinTenGoes) {
     }
     EXPECT_GE(levels, FirstLevels);
 }
+
+// A new player's first dozen levels pay for the whole of the first area, and what the screen shows is what is
+// saved.
+TEST_F(Levels, ACampaignOfTwelveLevelsRestoresTheFirstAreaAndEndsOnTheHomeScreen) {
+    JsonObject played = Run("campaign 12");
+    ASSERT_EQ(played["ok"], JsonValue(true)) << Json::Serialize(JsonObject(played));
+    EXPECT_EQ(played["levels"], JsonValue(12));
+
+    JsonObject state = Run("state");
+    EXPECT_EQ(state["levelsCompleted"], JsonValue(12));
+    EXPECT_GE(*state["areasCompleted"].As<std::int64_t>(), 1);
+    EXPECT_EQ(state["views"], JsonValue(JsonArray{"HomeScreen"}));
+    EXPECT_EQ(state["items"], state["savedItems"]);
+}

@@ -25,6 +25,7 @@
 #include "player/progress/LevelPackItem.h"
 #include "playtest/Board.h"
 #include "playtest/Bot.h"
+#include "playtest/Campaign.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "playtest/State.h"
@@ -122,6 +123,12 @@ void LoadLevel(Call& call) {
     });
 }
 
+void PlayCampaign(Call& call) {
+    constexpr int MostLevels = 100'000;
+    for (const JsonMember& field : Campaign::Play(call.playtest, call.Integer(0, 0, MostLevels)))
+        call.answer[field.key] = field.value;
+}
+
 void Autoplay(Call& call) {
     for (const JsonMember& field : Bot::Autoplay(call.playtest)) call.answer[field.key] = field.value;
 }
@@ -169,6 +176,8 @@ constexpr Command Commands[] = {
      DragPiece},
     {"level N", "loads the pack's Nth level (from 1) directly", LoadLevel},
     {"autoplay", "plays the running level to its end without boosters", Autoplay},
+    {"campaign N", "plays on as a new player would until N more levels are won or none is left",
+     PlayCampaign},
     {"back", "presses the back key", [](Call& c) { c.playtest.PressBack(); }},
     {"pause", "sends the game to the background", [](Call& c) { c.playtest.Pause(); }},
     {"resume", "brings it back", [](Call& c) { c.playtest.Resume(); }},

@@ -1,0 +1,155 @@
+#include "playtest/Campaign.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/MainController.h"
+#include "gameplay/rules/GameManager.h"
+#include "host/scene/Scene.h"
+#include "host/scene/World.h"
+#include "player/items/ItemIdConstants.h"
+#include "player/items/LocalUser.h"
+#include "player/items/StackableComponent.h"
+#include "playtest/Board.h"
+#include "playtest/Bot.h"
+#include "playtest/Playtest.h"
+#include "playtest/Sight.h"
+
+using namespace Corvantine::JsonText;
+
+namespace {
+
+/// Far more decisions than fifty levels and three areas take: a campaign that gets here is stuck.
+constexpr int MostSteps = 20'000;
+
+/// How long a look at the screen lasts when nothing on it asks for a tap.
+constexpr double GlanceSeconds = 0.25;
+
+/// A life comes back in half an hour; the player waits that long.
+constexpr std::chrono::minutes LifeWait{30};
+
+/// What one look at the screen finds.
+struct Screen {
+    std::vector<std::string> views = Sight::Views();
+    std::vector<std::string> buttons = Sight::Buttons();
+
+    bool Shows(std::string_view view) const { return std::ranges::find(views, view) != views.end(); }
+    bool Offers(std::string_view button) const { return std::ranges::find(buttons, button) != buttons.end(); }
+};
+
+int Count(int itemId) {
+    const Ref<MainController> main = MainController::instance();
+    const auto item = main && main->localUser() ? main->localUser()->FindItem(itemId) : nullptr;
+    return item && item->stackableComponent() ? item->stackableComponent()->count() : 0;
+}
+
+class Player {
+public:
+    Player(Playtest& playtest, int levels) : playtest_(playtest), levelsToWin_(levels) {}
+
+    int Play() {
+        for (int step = 0; step < MostSteps; ++step) {
+            if (!Step()) return won_;
+        }
+        throw PlaytestException(fmt::format(
+            "The campaign made {} moves and did not get anywhere; {} levels won.", MostSteps, won_));
+    }
+
+private:
+    /// One decision. False once the campaign is over.
+    bool Step() {
+        const Screen screen;
+        const std::string scene = World::Get().activeScene().name();
+        if (screen.Shows("LoadingView") || screen.Shows("AreaLoadingView")) return Glance();
+        if (scene == "Gameplay") return InLevel(screen);
+        if (scene == "MainMenu") return AtHome(screen);
+        return Glance();
+    }
+
+    bool InLevel(const Screen& screen) {
+        if (screen.Shows("LevelCompleteOverlay")) return Tap(screen, "Continue");
+        // Giving up leads to the offer to try again, which plays on while there are lives.
+        if (screen.Shows("LevelFailedOverlay")) return Tap(screen, "GiveUp");
+        if (screen.Shows("PurchaseOverlay")) return Tap(screen, "Close");
+        if (screen.Shows("BlockBoosterOverlay"))
+            return Count(ItemIdConstants::LIFE_CURRENCY_ID) > 0 ? Tap(screen, "Continue")
+                                                                : Tap(screen, "Close");
+        const Ref<GameManager> gameManager = Board::Find();
+        if (gameManager && Board::TakesInput(*gameManager)) {
+            JsonObject result = Bot::Autoplay(playtest_);
+            won_ += result["won"] == JsonValue(true);
+            return true;
+        }
+        return Glance();
+    }
+
+    bool AtHome(const Screen& screen) {
+        if (screen.Shows("ShowRewardsView") || screen.Shows("UnlockAreaView")) return Tap(screen, "Continue");
+        if (screen.Shows("NotEnoughStarsOverlay")) {
+            starsWhenTasksLookedAt_ = Count(ItemIdConstants::STAR_CURRENCY_ID);
+            return Tap(screen, "Close");
+        }
+        if (screen.Shows("MoreLevelsOverlay")) {
+            noLevelLeft_ = true;
+            return Tap(screen, "Close");
+        }
+        if (screen.Shows("PurchaseOverlay")) return Tap(screen, "Close");
+        if (screen.Shows("BlockBoosterOverlay")) {
+            if (Count(ItemIdConstants::LIFE_CURRENCY_ID) > 0) return Tap(screen, "Continue");
+            WaitForALife();
+            return true;
+        }
+        if (screen.Shows("DecorationTasksView")) {
+            const int stars = Count(ItemIdConstants::STAR_CURRENCY_ID);
+            if (screen.Offers("Buy") && stars > 0 && stars != starsWhenTasksLookedAt_)
+                return Tap(screen, "Buy");
+            starsWhenTasksLookedAt_ = stars;
+            return Tap(screen, "Close");
+        }
+        if (screen.Shows("DecorationMapView") || screen.Shows("PreviewDecorationAreaView"))
+            return Tap(screen, "HomeTab");
+        if (!screen.Shows("HomeScreen") || !screen.Offers("Play")) return Glance();
+
+        const int stars = Count(ItemIdConstants::STAR_CURRENCY_ID);
+        if (stars > 0 && stars != starsWhenTasksLookedAt_ && screen.Offers("Tasks"))
+            return Tap(screen, "Tasks");
+        if (won_ >= levelsToWin_ || noLevelLeft_) return false;
+        return Tap(screen, "Play");
+    }
+
+    bool Tap(const Screen& screen, std::string_view button) {
+        if (!screen.Offers(button)) return Glance();
+        playtest_.Tap(Sight::TapPointOf(button));
+        playtest_.RunFor(GlanceSeconds);
+        return true;
+    }
+
+    bool Glance() {
+        playtest_.RunFor(GlanceSeconds);
+        return true;
+    }
+
+    void WaitForALife() {
+        ScriptedClock& clock = playtest_.platform().scriptedClock();
+        clock.SetNow(clock.NowUtc() + LifeWait);
+        playtest_.RunFor(1);
+    }
+
+    Playtest& playtest_;
+    int levelsToWin_;
+    int won_ = 0;
+    bool noLevelLeft_ = false;
+
+    /// The stars that the player had when the tasks on offer were last found too dear: until that changes,
+    /// there is no point in looking again.
+    int starsWhenTasksLookedAt_ = -1;
+};
+
+} // namespace
+
+JsonObject Campaign::Play(Playtest& playtest, int levels) {
+    JsonObject answer;
+    answer["levels"] = Player(playtest, levels).Play();
+    return answer;
+}
