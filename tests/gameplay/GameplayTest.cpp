@@ -171,8 +171,16 @@ std::string GameplayTest::RowsOf(const Tilemap& tilemap) const {
         for (int x = board.minPos().x; x <= board.maxPos().x; ++x) {
             const Ref<Tile> tile = tilemap.GetTile({x, y});
             char character = tile ? '?' : TileLegend::Empty;
+            // A tile that the legend lacks, such as the ring's, reads as its kind's first.
+            const BlockDescription* const kind = tile ? game_->GetBlockDescription(tile) : nullptr;
+            const Tile* const shown =
+                kind && !kind->tileTypes.empty() &&
+                        std::ranges::none_of(legend,
+                                             [&](const auto& entry) { return entry.second == tile.get(); })
+                    ? kind->tileTypes.front().get()
+                    : tile.get();
             for (const auto& [key, each] : legend) {
-                if (tile && each == tile.get()) character = key[0];
+                if (shown && each == shown) character = key[0];
             }
             rows += character;
         }

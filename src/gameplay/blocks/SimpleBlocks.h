@@ -19,7 +19,10 @@ public:
     void TryClear() override;
 
 private:
-    void Init() override { SetState(0); }
+    /// A cell that shows another of the kind's tiles, such as the ring's, keeps it.
+    void Init() override {
+        if (tileIndex() < 0) SetState(0);
+    }
 };
 
 class WallBlockDescription final : public BlockDescriptionOf<WallBlock> {

@@ -6,7 +6,9 @@
 #include "host/scene/SceneObject.h"
 
 void Level::Describe(TypeBuilder<Level>& type) {
-    type.Base<TiledObject>().Field("pickupTilemap", &Level::pickupTilemap);
+    type.Base<TiledObject>()
+        .Field("pickupTilemap", &Level::pickupTilemap)
+        .Field("ringTile", &Level::ringTile);
 }
 
 bool Level::IsWithinBounds(Cell cell) const {
@@ -18,6 +20,7 @@ bool Level::IsWithinBounds(Cell cell) const {
 void Level::OnCreate() {
     TiledObject::OnCreate();
     FindMinMaxCellPositions();
+    DrawRing();
     if (pickupTilemap) pickupTilemapRenderer = pickupTilemap->object().GetComponent<TilemapRenderer>();
 }
 
@@ -28,5 +31,14 @@ void Level::FindMinMaxCellPositions() {
         if (!tilemap->HasTile(cell)) continue;
         if (!minPos_ || cell.x < minPos_->x || cell.y < minPos_->y) minPos_ = cell;
         if (!maxPos_ || cell.x > maxPos_->x || cell.y > maxPos_->y) maxPos_ = cell;
+    }
+}
+
+void Level::DrawRing() {
+    if (!ringTile || !minPos_ || !maxPos_) return;
+    for (const Cell cell : tilemap->cellBounds()) {
+        const bool isOnRing =
+            cell.x == minPos_->x || cell.x == maxPos_->x || cell.y == minPos_->y || cell.y == maxPos_->y;
+        if (isOnRing && tilemap->HasTile(cell)) tilemap->SetTile(cell, ringTile);
     }
 }

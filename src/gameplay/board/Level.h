@@ -15,6 +15,9 @@ public:
 
     Ref<const LevelDescription> description;
     Ref<Tilemap> pickupTilemap;
+
+    /// What the ring's cells show, once the level is up: the board's frame stands in its place.
+    Ref<Tile> ringTile;
     Ref<TilemapRenderer> pickupTilemapRenderer;
 
     // The ring's lower-left and upper-right cells.
@@ -36,6 +39,7 @@ public:
 private:
     void OnCreate() override;
     void FindMinMaxCellPositions();
+    void DrawRing();
 
     std::optional<Cell> minPos_;
     std::optional<Cell> maxPos_;
