@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/MainController.h"
+#include "gameplay/board/Level.h"
 #include "gameplay/rules/GameManager.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
@@ -62,6 +63,8 @@ private:
         const Screen screen;
         const std::string scene = World::Get().activeScene().name();
         if (screen.Shows("LoadingView") || screen.Shows("AreaLoadingView")) return Glance();
+        // The question whether to leave the game is answered no.
+        if (screen.Shows("QuitAppView")) return Tap(screen, "Close");
         if (scene == "Gameplay") return InLevel(screen);
         if (scene == "MainMenu") return AtHome(screen);
         return Glance();
@@ -76,6 +79,12 @@ private:
             return Count(ItemIdConstants::LIFE_CURRENCY_ID) > 0 ? Tap(screen, "Continue")
                                                                 : Tap(screen, "Close");
         const Ref<GameManager> gameManager = Board::Find();
+        // A booster armed before (by a player who changed their mind, say) is spent on the board's middle.
+        if (gameManager && screen.Shows("BoosterInstructionOverlay")) {
+            const CellBounds field = gameManager->level()->field();
+            playtest_.Tap(Board::ScreenPointOf(*gameManager, (field.min + field.max) / 2));
+            return Glance();
+        }
         if (gameManager && Board::TakesInput(*gameManager)) {
             JsonObject result = Bot::Autoplay(playtest_);
             won_ += result["won"] == JsonValue(true);
@@ -109,7 +118,9 @@ private:
         }
         if (screen.Shows("DecorationMapView") || screen.Shows("PreviewDecorationAreaView"))
             return Tap(screen, "HomeTab");
-        if (!screen.Shows("HomeScreen") || !screen.Offers("Play")) return Glance();
+        if (!screen.Shows("HomeScreen")) return Glance();
+        // Whatever else is open over the home screen is put away.
+        if (!screen.Offers("Play")) return screen.Offers("Close") ? Tap(screen, "Close") : Glance();
 
         const int stars = Count(ItemIdConstants::STAR_CURRENCY_ID);
         if (stars > 0 && stars != starsWhenTasksLookedAt_ && screen.Offers("Tasks"))

@@ -26,6 +26,7 @@
 #include "playtest/Board.h"
 #include "playtest/Bot.h"
 #include "playtest/Campaign.h"
+#include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "playtest/State.h"
@@ -178,6 +179,8 @@ constexpr Command Commands[] = {
     {"autoplay", "plays the running level to its end without boosters", Autoplay},
     {"campaign N", "plays on as a new player would until N more levels are won or none is left",
      PlayCampaign},
+    {"monkey N", "N random taps, drags, back keys, pauses and clock jumps; it never taps the quit button",
+     [](Call& c) { Monkey::Play(c.playtest, c.Integer(0, 0, 10'000'000)); }},
     {"back", "presses the back key", [](Call& c) { c.playtest.PressBack(); }},
     {"pause", "sends the game to the background", [](Call& c) { c.playtest.Pause(); }},
     {"resume", "brings it back", [](Call& c) { c.playtest.Resume(); }},

@@ -142,3 +142,7 @@ Vec2 Sight::TapPointOf(std::string_view name) {
     throw PlaytestException(fmt::format("Nothing on the screen is named \"{}\"; the buttons are [{}].", name,
                                         fmt::join(Buttons(), ", ")));
 }
+
+Ref<SceneObject> Sight::ButtonAt(Vec2 point) {
+    return PointerRouter::FindClickHandler(Canvases::Get().FindTopHit(point));
+}

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "host/core/Math.h"
+#include "host/core/Ref.h"
+
+class SceneObject;
 
 /// What a player can see and reach in the running host. Lists are in the order of the hierarchy.
 namespace Sight {
@@ -22,6 +25,9 @@ std::vector<std::string> Buttons();
 /// What is drawn on the screen of each text: not one that is faded out, masked away or yet to be typed out.
 /// A text still counts when something is drawn over it.
 std::vector<std::string> Texts();
+
+/// What a tap at that point would click, if anything.
+Ref<SceneObject> ButtonAt(Vec2 point);
 
 /// Where on the screen a player would tap the active object with that name, or with that end to its path
 /// ("Shop/Close"). Of several, one that a tap would click comes first. Throws when none is on the screen.

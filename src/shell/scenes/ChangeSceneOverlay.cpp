@@ -1,5 +1,7 @@
 #include "shell/scenes/ChangeSceneOverlay.h"
 
+#include <utility>
+
 #include "host/core/TypeBuilder.h"
 #include "host/scene/Template.h"
 #include "shell/scenes/LoadingView.h"
@@ -12,6 +14,8 @@ void ChangeSceneOverlay::Describe(TypeBuilder<ChangeSceneOverlay>& type) {
 }
 
 void ChangeSceneOverlay::OnContinueButtonPressed() {
+    // The scene changes once: a second loading view would wait for a load that never comes.
+    if (std::exchange(isLeaving_, true)) return;
     LoadingView::ShowFor(viewManager(), loadingViewAssetReference, scenePath);
     ContinueButtonPressedEvent.Raise();
 }

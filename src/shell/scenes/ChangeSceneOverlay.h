@@ -17,5 +17,9 @@ public:
 
     Event<> ContinueButtonPressedEvent;
 
+    /// Only the first press leads on.
     void OnContinueButtonPressed();
+
+private:
+    bool isLeaving_ = false;
 };

@@ -152,6 +152,14 @@ TEST_F(SceneControllerTest, TheConfirmOverlayLeavesThroughALoadingViewForItsScen
     ASSERT_TRUE(loading);
     EXPECT_EQ(loading->scenePath, "Harbour");
     EXPECT_EQ(pressed, 1);
+
+    // A second tap before the scene has changed leaves no second loading view, which nothing would close.
+    leave->OnContinueButtonPressed();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            views.allViews, [](const Ref<View>& view) { return static_cast<bool>(view.As<LoadingView>()); }),
+        1);
+    EXPECT_EQ(pressed, 1);
 }
 
 } // namespace
