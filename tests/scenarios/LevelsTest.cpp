@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/Game.h"
@@ -20,14 +22,21 @@ constexpr int MostTries = 10;
 /// The game started for a new player, played from its main menu through the playtest tool's commands.
 class Levels : public HostTest {
 protected:
-    Levels() : HostTest(RegisterGameTypes) {
-        StartGame();
-        Expect("until MainMenu");
+    Levels() : HostTest(RegisterGameTypes) { StartAtHome(); }
+
+    ~Levels() override {
+        playtest.reset();
+        StopHost();
     }
 
-    ~Levels() override { StopHost(); }
+    /// A new run of the game on the same data, as after a quit.
+    void Restart() {
+        playtest.reset();
+        RestartHost();
+        StartAtHome();
+    }
 
-    JsonObject Run(std::string_view command) { return RunCommand(playtest, command); }
+    JsonObject Run(std::string_view command) { return RunCommand(*playtest, command); }
 
     void Expect(std::string_view command) {
         JsonObject answer = Run(command);
@@ -43,7 +52,14 @@ protected:
         return answer["won"] == JsonValue(true);
     }
 
-    Playtest playtest{platform, *host};
+    std::optional<Playtest> playtest;
+
+private:
+    void StartAtHome() {
+        StartGame();
+        playtest.emplace(platform, *host);
+        Expect("until MainMenu");
+    }
 };
 
 } // namespace
@@ -54,10 +70,13 @@ TEST_F(Levels, TheBotWinsTheFirstDozenAtOnceAndEveryOtherLevelWithinTenGoes) {
     for (int level = 1; HasLevel(level); ++level, ++levels) {
         bool won = Wins();
         int tries = 1;
+        // A lost level is tried again after a restart, as a player who quit would.
         for (; !won && tries < MostTries; ++tries) {
+            Restart();
             ASSERT_TRUE(HasLevel(level));
             won = Wins();
         }
+        if (!won) Restart();
         EXPECT_TRUE(won) << "level " << level << " was not won in " << MostTries << " goes";
         if (level <= FirstLevels) {
             EXPECT_EQ(tries, 1) << "level " << level;
@@ -66,16 +85,16 @@ TEST_F(Levels, TheBotWinsTheFirstDozenAtOnceAndEveryOtherLevelWithinTenGoes) {
     EXPECT_GE(levels, FirstLevels);
 }
 
-// A new player's first dozen levels pay for the whole of the first area, and what the screen shows is what is
-// saved.
-TEST_F(Levels, ACampaignOfTwelveLevelsRestoresTheFirstAreaAndEndsOnTheHomeScreen) {
-    JsonObject played = Run("campaign 12");
+// A new player plays the whole pack and restores the whole harbour with its stars, and what the screen shows
+// is what is saved.
+TEST_F(Levels, ACampaignThroughThePackRestoresAllThreeAreasAndEndsOnTheHomeScreen) {
+    JsonObject played = Run("campaign 1000");
     ASSERT_EQ(played["ok"], JsonValue(true)) << Json::Serialize(JsonObject(played));
-    EXPECT_EQ(played["levels"], JsonValue(12));
 
     JsonObject state = Run("state");
-    EXPECT_EQ(state["levelsCompleted"], JsonValue(12));
-    EXPECT_GE(*state["areasCompleted"].As<std::int64_t>(), 1);
+    EXPECT_EQ(played["levels"], state["levelCount"]);
+    EXPECT_EQ(state["levelsCompleted"], state["levelCount"]);
+    EXPECT_EQ(state["areasCompleted"], JsonValue(3));
     EXPECT_EQ(state["views"], JsonValue(JsonArray{"HomeScreen"}));
     EXPECT_EQ(state["items"], state["savedItems"]);
 }

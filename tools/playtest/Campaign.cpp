@@ -12,6 +12,8 @@
 #include "player/items/ItemIdConstants.h"
 #include "player/items/LocalUser.h"
 #include "player/items/StackableComponent.h"
+#include "player/progress/DecorationAreaItem.h"
+#include "player/progress/LevelPackItem.h"
 #include "playtest/Board.h"
 #include "playtest/Bot.h"
 #include "playtest/Playtest.h"
@@ -38,6 +40,20 @@ struct Screen {
     bool Shows(std::string_view view) const { return std::ranges::find(views, view) != views.end(); }
     bool Offers(std::string_view button) const { return std::ranges::find(buttons, button) != buttons.end(); }
 };
+
+/// The Play button names no level once every level is won.
+bool IsEveryLevelWon() {
+    const Ref<MainController> main = MainController::instance();
+    const auto pack = main && main->localUser() ? main->localUser()->FindItem<LevelPackItem>() : nullptr;
+    return pack && !pack->GetNextUncompletedLevel();
+}
+
+int AreasCompleted() {
+    const Ref<MainController> main = MainController::instance();
+    if (!main || !main->localUser()) return 0;
+    const auto areas = main->localUser()->FindItems<DecorationAreaItem>();
+    return static_cast<int>(std::ranges::count_if(areas, [](const auto& area) { return area->isComplete; }));
+}
 
 int Count(int itemId) {
     const Ref<MainController> main = MainController::instance();
@@ -96,7 +112,7 @@ private:
     bool AtHome(const Screen& screen) {
         if (screen.Shows("ShowRewardsView") || screen.Shows("UnlockAreaView")) return Tap(screen, "Continue");
         if (screen.Shows("NotEnoughStarsOverlay")) {
-            starsWhenTasksLookedAt_ = Count(ItemIdConstants::STAR_CURRENCY_ID);
+            starsTooFew_ = Count(ItemIdConstants::STAR_CURRENCY_ID);
             return Tap(screen, "Close");
         }
         if (screen.Shows("MoreLevelsOverlay")) {
@@ -111,9 +127,7 @@ private:
         }
         if (screen.Shows("DecorationTasksView")) {
             const int stars = Count(ItemIdConstants::STAR_CURRENCY_ID);
-            if (screen.Offers("Buy") && stars > 0 && stars != starsWhenTasksLookedAt_)
-                return Tap(screen, "Buy");
-            starsWhenTasksLookedAt_ = stars;
+            if (screen.Offers("Buy") && stars > 0 && stars != starsTooFew_) return Tap(screen, "Buy");
             return Tap(screen, "Close");
         }
         if (screen.Shows("DecorationMapView") || screen.Shows("PreviewDecorationAreaView"))
@@ -122,10 +136,17 @@ private:
         // Whatever else is open over the home screen is put away.
         if (!screen.Offers("Play")) return screen.Offers("Close") ? Tap(screen, "Close") : Glance();
 
-        const int stars = Count(ItemIdConstants::STAR_CURRENCY_ID);
-        if (stars > 0 && stars != starsWhenTasksLookedAt_ && screen.Offers("Tasks"))
+        // The gift on the tasks button says that the area is done: its list, closed, hands over the rewards.
+        if (Sight::IsShown("Tasks/Face/Done") && giftsOpened_ < AreasCompleted() + 1) {
+            giftsOpened_ = AreasCompleted() + 1;
             return Tap(screen, "Tasks");
-        if (won_ >= levelsToWin_ || noLevelLeft_) return false;
+        }
+        const int stars = Count(ItemIdConstants::STAR_CURRENCY_ID);
+        if (stars > 0 && stars != starsWhenTasksLookedAt_ && screen.Offers("Tasks")) {
+            starsWhenTasksLookedAt_ = stars;
+            return Tap(screen, "Tasks");
+        }
+        if (won_ >= levelsToWin_ || noLevelLeft_ || IsEveryLevelWon()) return false;
         return Tap(screen, "Play");
     }
 
@@ -152,9 +173,14 @@ private:
     int won_ = 0;
     bool noLevelLeft_ = false;
 
-    /// The stars that the player had when the tasks on offer were last found too dear: until that changes,
-    /// there is no point in looking again.
+    /// The stars that the player had when the tasks were last looked at, and when the one on offer was found
+    /// too dear: until they change, there is no point in looking, or trying, again.
     int starsWhenTasksLookedAt_ = -1;
+    int starsTooFew_ = -1;
+
+    /// One more than the areas that were complete when the gift was last looked at: the last area's gift
+    /// stays.
+    int giftsOpened_ = 0;
 };
 
 } // namespace

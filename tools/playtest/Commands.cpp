@@ -113,14 +113,18 @@ void LoadLevel(Call& call) {
     // The home screen forgets any choice as it starts, so the choice is made as the level's scene arrives.
     const Ref<LevelController> levelController = locator.GetService<LevelController>();
     const Tracked choice;
+    bool hasArrived = false;
     World::Get().SceneLoaded.Subscribe(&choice, [&](Scene& scene) {
-        if (scene.name() == "Gameplay") levelController->SetLevel(level);
+        if (scene.name() != "Gameplay") return;
+        levelController->SetLevel(level);
+        hasArrived = true;
     });
     locator.GetService<IGameActionQueue>()->EnqueueGameAction(
         std::make_shared<LoadSceneGameAction>("Gameplay"));
+    // The board of the level before, ended, may be the same level's until the new scene is there.
     call.playtest.RunUntil("level", [&]() -> bool {
         const Ref<GameManager> gameManager = Board::Find();
-        return gameManager && gameManager->level()->description.get() == level.get();
+        return hasArrived && gameManager && gameManager->level()->description.get() == level.get();
     });
 }
 

@@ -146,3 +146,8 @@ Vec2 Sight::TapPointOf(std::string_view name) {
 Ref<SceneObject> Sight::ButtonAt(Vec2 point) {
     return PointerRouter::FindClickHandler(Canvases::Get().FindTopHit(point));
 }
+
+bool Sight::IsShown(std::string_view pathEnd) {
+    return std::ranges::any_of(
+        ActiveObjects(), [&](const SceneObject* object) { return PathEndsWith(object->path(), pathEnd); });
+}

@@ -26,6 +26,9 @@ std::vector<std::string> Buttons();
 /// A text still counts when something is drawn over it.
 std::vector<std::string> Texts();
 
+/// Whether an active object has that end to its path ("Tasks/Face/Done").
+bool IsShown(std::string_view pathEnd);
+
 /// What a tap at that point would click, if anything.
 Ref<SceneObject> ButtonAt(Vec2 point);
 
