@@ -11,6 +11,7 @@
 #include "player/account/IAccountManager.h"
 #include "player/items/BaseItem.h"
 #include "player/items/ItemDescription.h"
+#include "player/items/ItemIdConstants.h"
 #include "player/items/LocalUser.h"
 #include "player/items/StackableComponent.h"
 #include "player/progress/DecorationAreaItem.h"
@@ -67,6 +68,16 @@ const DecorationAreaItemDescription& HomeTest::Area(std::string_view name) const
             [&](const DecorationAreaItemDescription& each) { return each.name() == name; });
     if (!found) throw ArgumentException(fmt::format("the game has no area {}", name));
     return *found;
+}
+
+int HomeTest::StarsForTheArea() const {
+    int stars = 0;
+    for (const auto& task : area().tasks()) {
+        if (const auto* const cost =
+                task->description().costs.FindResourceCost(ItemIdConstants::STAR_CURRENCY_ID))
+            stars += cost->count;
+    }
+    return stars;
 }
 
 DecorationAreaItem& HomeTest::area() const {

@@ -39,6 +39,9 @@ protected:
     /// The area that the home screen shows.
     DecorationAreaItem& area() const;
 
+    /// What all the tasks of the area on show cost together.
+    int StarsForTheArea() const;
+
     /// A shipped area, by its asset's name.
     const DecorationAreaItemDescription& Area(std::string_view name) const;
     const DecorationAreaTaskDescription& Task(int index) const;

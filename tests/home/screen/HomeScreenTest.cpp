@@ -136,7 +136,7 @@ TEST_F(HomeScreenTest, ANewLookThatCannotBeShownStillBringsTheScreenBack) {
 TEST_F(HomeScreenTest, TheLastTaskLeadsThroughTheChestToTheNextArea) {
     const DecorationAreaItemDescription& pier = area().itemDescription();
     const int taskCount = static_cast<int>(area().tasks().size());
-    GiveBoth(STAR_CURRENCY_ID, taskCount);
+    GiveBoth(STAR_CURRENCY_ID, StarsForTheArea());
     for (int index = 0; index + 1 < taskCount; ++index) {
         controller().CompleteTask(Task(index));
         SeeNewLook();
@@ -198,7 +198,7 @@ TEST_P(EndOfAreaTest, WithoutRewardsTheChestIsSkippedAndWithoutANextAreaNothingI
             user().FindItem<DecorationAreaGroupItem>()->itemDescription());
         group.areaDescriptions.resize(1);
     }
-    GiveBoth(STAR_CURRENCY_ID, static_cast<int>(area().tasks().size()));
+    GiveBoth(STAR_CURRENCY_ID, StarsForTheArea());
     for (const auto& task : area().tasks()) {
         controller().CompleteTask(task->description());
         SeeNewLook();
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndOfAreaTest,
 
 TEST_F(HomeScreenTest, AGameStoppedBetweenTheChestAndTheNextAreaOffersItAgain) {
     const DecorationAreaItemDescription& pier = area().itemDescription();
-    GiveBoth(STAR_CURRENCY_ID, static_cast<int>(area().tasks().size()));
+    GiveBoth(STAR_CURRENCY_ID, StarsForTheArea());
     for (const auto& task : area().tasks()) {
         controller().CompleteTask(task->description());
         SeeNewLook();
