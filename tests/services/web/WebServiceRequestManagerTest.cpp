@@ -18,6 +18,7 @@
 #include "support/Eventually.h"
 #include "support/HostTest.h"
 #include "support/LoopbackServer.h"
+#include "support/StubAssetManager.h"
 
 namespace {
 
@@ -59,32 +60,13 @@ public:
 };
 
 /// What the queue asks of the asset manager: the balance version that the server announces.
-class VersionRecorder final : public Tracked, public IAssetManager {
+class VersionRecorder final : public StubAssetManager {
 public:
     bool canUpdateAssetBundles() const override { return latestVersion.has_value(); }
     int loadedVersion() const override { return 11; }
     void SetLatestVersion(int version) override { latestVersion = version; }
-    bool isReady() const override { return true; }
-    float downloadProgress() const override { return 1; }
-    Routine ForceUpdateAssetBundles() override { Unused(); }
-    Routine LoadOrUpdateAssetBundles() override { Unused(); }
-    void LoadScene(const std::string&) override { Unused(); }
-    std::shared_ptr<IAssetRequest> LoadSceneAsync(const std::string&, SceneLoadMode) override { Unused(); }
-    Ref<SceneObject> InstantiateObject(const std::string&, Ref<SceneObject>, bool) override { Unused(); }
-    Corvantine::AssetManagement::AssetRequestOf<SceneObject> InstantiateAsync(const std::string&,
-                                                                              Ref<SceneObject>,
-                                                                              bool) override {
-        Unused();
-    }
 
     std::optional<int> latestVersion;
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("Not offered to the web services' tests."); }
-    Ref<Asset> LoadAssetOfType(const std::string&, const std::type_info&) override { Unused(); }
-    std::shared_ptr<IAssetRequest> LoadAssetOfTypeAsync(const std::string&, const std::type_info&) override {
-        Unused();
-    }
 };
 
 constexpr const char* Key = "notTheKeyOfAnyRealServer";

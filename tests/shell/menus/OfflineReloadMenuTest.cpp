@@ -7,11 +7,12 @@
 #include "shell/menus/FixedMenu.h"
 #include "shell/menus/OfflineReloadMenu.h"
 #include "support/HostTest.h"
+#include "support/StubAssetManager.h"
 
 namespace {
 
 /// Clones templates written in the test; the menus need nothing else of the asset manager.
-class TemplateAssets final : public Tracked, public IAssetManager {
+class TemplateAssets final : public StubAssetManager {
 public:
     explicit TemplateAssets(InlineContent& content) : content_(content) {}
 
@@ -19,28 +20,7 @@ public:
         return content_.Load<Template>(name)->root().Clone(parent);
     }
 
-    bool canUpdateAssetBundles() const override { return false; }
-    int loadedVersion() const override { return 0; }
-    void SetLatestVersion(int) override { Unused(); }
-    bool isReady() const override { return true; }
-    float downloadProgress() const override { return 1; }
-    Routine ForceUpdateAssetBundles() override { Unused(); }
-    Routine LoadOrUpdateAssetBundles() override { Unused(); }
-    void LoadScene(const std::string&) override { Unused(); }
-    std::shared_ptr<IAssetRequest> LoadSceneAsync(const std::string&, SceneLoadMode) override { Unused(); }
-    Corvantine::AssetManagement::AssetRequestOf<SceneObject> InstantiateAsync(const std::string&,
-                                                                              Ref<SceneObject>,
-                                                                              bool) override {
-        Unused();
-    }
-
 private:
-    [[noreturn]] static void Unused() { throw std::logic_error("Not offered to the menus' tests."); }
-    Ref<Asset> LoadAssetOfType(const std::string&, const std::type_info&) override { Unused(); }
-    std::shared_ptr<IAssetRequest> LoadAssetOfTypeAsync(const std::string&, const std::type_info&) override {
-        Unused();
-    }
-
     InlineContent& content_;
 };
 
