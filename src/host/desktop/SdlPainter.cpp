@@ -119,7 +119,7 @@ bool SdlPainter::IsOpaque(const DrawList::Batch& batch) {
 
 SdlTextureCache::Copy SdlPainter::CopyFor(const DrawList::Batch& batch) {
     if (!batch.texture) return {.isOpaque = true};
-    return textures_.Get(batch.texture, batch.halvings, list_->pixelScale());
+    return textures_.Get(batch.texture, batch.halvings, PixelSize(list_->size(), list_->pixelScale()));
 }
 
 void SdlPainter::DrawRun(Run run, const Surface& surface, const SDL_Rect& area) {

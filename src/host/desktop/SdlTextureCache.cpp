@@ -24,7 +24,7 @@ void Upload(SDL_Texture* texture, Vec2i corner, const Bitmap& bitmap) {
 } // namespace
 
 SdlTextureCache::Copy SdlTextureCache::Get(const std::shared_ptr<Texture>& texture, int halvings,
-                                           float pixelScale) {
+                                           Vec2i screenPixels) {
     Entry& entry = EntryOf(texture);
     if (entry.version != texture->version()) CatchUp(entry, *texture);
     if (entry.isRecording) halvings = 0;
@@ -33,9 +33,11 @@ SdlTextureCache::Copy SdlTextureCache::Get(const std::shared_ptr<Texture>& textu
             if (texture->bitmap()) {
                 Fill(entry, *texture->bitmap(), halvings, halvings);
             } else {
-                // From its natural size down, so that a picture which grows from nothing is decoded once.
-                Fill(entry, Png::Decode(texture->png()), std::min(halvings, DrawList::HalvingsAt(pixelScale)),
-                     DrawList::MostHalvings);
+                // From the size that covers the screen down, so that a picture which grows from nothing is
+                // decoded once. Art made for larger screens keeps no copy that this one cannot show.
+                const Vec2 cover = Vec2(screenPixels) / Vec2(texture->size());
+                Fill(entry, Png::Decode(texture->png()),
+                     std::min(halvings, DrawList::HalvingsAt(std::max(cover.x, cover.y))), DrawList::MostHalvings);
             }
         } catch (const Exception& failure) {
             Log::Error("A picture cannot be drawn. {}", failure.what());

@@ -18,7 +18,8 @@ public:
 
     explicit SdlTextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    Copy Get(const std::shared_ptr<Texture>& texture, int halvings, float pixelScale);
+    /// `screenPixels` is the size of the picture being drawn, in real pixels.
+    Copy Get(const std::shared_ptr<Texture>& texture, int halvings, Vec2i screenPixels);
 
     /// Keeps a drawn recording as that texture's copy.
     void Adopt(const std::shared_ptr<Texture>& texture, SdlHandle<SDL_Texture> picture, bool isOpaque);
