@@ -104,7 +104,7 @@ void Host::RunFrame(double elapsed) {
         s.assets.UnloadUnusedIfDue();
         // Again, since what has gone may leave a gap or bring back a menu.
         Layout::Update();
-        platform_.display->Present(s.stage.BuildFrame());
+        if (platform_.display->isShowing()) platform_.display->Present(s.stage.BuildFrame());
     }
     platform_.preferences->Update();
 }

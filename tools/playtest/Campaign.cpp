@@ -7,6 +7,7 @@
 #include "app/MainController.h"
 #include "gameplay/board/Level.h"
 #include "gameplay/rules/GameManager.h"
+#include "host/core/FrameTime.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
 #include "player/items/ItemIdConstants.h"
@@ -187,6 +188,9 @@ private:
 
 JsonObject Campaign::Play(Playtest& playtest, int levels) {
     JsonObject answer;
+    const double startTime = FrameTime::Get().unscaledTime();
     answer["levels"] = Player(playtest, levels).Play();
+    // The game time that it took, for comparison with the wall clock.
+    answer["seconds"] = FrameTime::Get().unscaledTime() - startTime;
     return answer;
 }

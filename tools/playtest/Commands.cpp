@@ -152,7 +152,8 @@ void MoveClock(Call& call) {
 
 void WriteScreenshot(Call& call) {
     const Platform& platform = call.playtest.platform();
-    const Bitmap picture = platform.display->Capture(Stage::Get().lastFrame());
+    // The screen may not have been drawn since, if nobody was looking.
+    const Bitmap picture = platform.display->Capture(Stage::Get().BuildFrame());
     platform.files->Write(call.arguments[0], Png::Encode(picture, Png::Alpha::Drop));
 }
 

@@ -21,7 +21,8 @@ constexpr double RequestGraceSeconds = 2;
 constexpr std::int64_t LatestUnixSeconds = 253'402'300'799;
 
 struct Arguments {
-    ScriptedPlatformOptions platform{.screenSize = DefaultScreenSize};
+    // Nobody looks at the screen between screenshots.
+    ScriptedPlatformOptions platform{.screenSize = DefaultScreenSize, .isDisplayShowing = false};
     std::uint64_t seed = 1;
     std::string scene;
     std::string script;

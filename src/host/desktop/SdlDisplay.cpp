@@ -86,6 +86,10 @@ SdlDisplay::~SdlDisplay() {
     SDL_DelEventWatch(WatchEvent, this);
 }
 
+bool SdlDisplay::isShowing() const {
+    return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
 void SdlDisplay::Present(const DrawList& list) {
     const Fit fit = MeasureFit();
     const std::uint64_t versions = SumOfVersions(list);

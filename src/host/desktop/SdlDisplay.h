@@ -32,6 +32,7 @@ public:
 
     Vec2i screenSize() const override { return screenSize_; }
     float pixelScale() const override { return fit_.scale; }
+    bool isShowing() const override;
     void Present(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
 

@@ -16,6 +16,9 @@ public:
     /// Real pixels to one of the screen's, as the window is now.
     virtual float pixelScale() const = 0;
 
+    /// Whether a frame shown now would be seen. While it would not, the host builds none.
+    virtual bool isShowing() const = 0;
+
     /// Shows a frame. It may return at once when nothing has changed, so it does not pace the game.
     virtual void Present(const DrawList& list) = 0;
 

@@ -17,7 +17,7 @@ ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
     scriptedDevice().givenFacts.language = options.language;
     fontFinder = std::make_unique<DesktopFontFinder>();
     urlOpener = std::make_unique<RecordingUrlOpener>();
-    display = std::make_unique<ScriptedDisplay>(options.screenSize);
+    display = std::make_unique<ScriptedDisplay>(options.screenSize, options.isDisplayShowing);
     Relaunch();
 }
 

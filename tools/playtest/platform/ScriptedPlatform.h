@@ -53,6 +53,10 @@ struct ScriptedPlatformOptions {
 
     Vec2i screenSize{1080, 1920};
     std::string language = "en";
+
+    /// When not, the host builds no frame: one is drawn only for a capture. Tests keep it, so that every
+    /// frame is drawn and a fault in drawing shows.
+    bool isDisplayShowing = true;
     UtcTime now = std::chrono::sys_days(std::chrono::year(2030) / 1 / 7) + std::chrono::hours(12);
 };
 
