@@ -1,13 +1,4 @@
-#include <optional>
-
-#include <fmt/format.h>
-
-#include "app/Game.h"
-#include "app/RegisterTypes.h"
-#include "foundation/json/Json.h"
-#include "playtest/Commands.h"
-#include "playtest/Playtest.h"
-#include "support/HostTest.h"
+#include "scenarios/PlayedGame.h"
 
 using namespace Corvantine::JsonText;
 
@@ -19,46 +10,12 @@ constexpr int FirstLevels = 12;
 /// Every level is won within this many goes: one that the bot cannot win is too hard, or broken.
 constexpr int MostTries = 10;
 
-/// The game started for a new player, played from its main menu through the playtest tool's commands.
-class Levels : public HostTest {
+class Levels : public PlayedGame {
 protected:
-    Levels() : HostTest(RegisterGameTypes) { StartAtHome(); }
-
-    ~Levels() override {
-        playtest.reset();
-        StopHost();
-    }
-
-    /// A new run of the game on the same data, as after a quit.
-    void Restart() {
-        playtest.reset();
-        RestartHost();
-        StartAtHome();
-    }
-
-    JsonObject Run(std::string_view command) { return RunCommand(*playtest, command); }
-
-    void Expect(std::string_view command) {
-        JsonObject answer = Run(command);
-        ASSERT_EQ(answer["ok"], JsonValue(true)) << command << ": " << Json::Serialize(std::move(answer));
-    }
-
-    /// False once the pack has no such level.
-    bool HasLevel(int number) { return Run(fmt::format("level {}", number))["ok"] == JsonValue(true); }
-
     bool Wins() {
         JsonObject answer = Run("autoplay");
         EXPECT_EQ(answer["ok"], JsonValue(true)) << Json::Serialize(JsonObject(answer));
         return answer["won"] == JsonValue(true);
-    }
-
-    std::optional<Playtest> playtest;
-
-private:
-    void StartAtHome() {
-        StartGame();
-        playtest.emplace(platform, *host);
-        Expect("until MainMenu");
     }
 };
 

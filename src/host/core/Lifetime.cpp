@@ -3,11 +3,14 @@
 #include <limits>
 #include <vector>
 
+#include "host/core/LiveTrackedCount.h"
+
 namespace {
 
 struct Slots {
     std::vector<std::uint32_t> generations;
     std::vector<std::uint32_t> free;
+    std::size_t retired = 0;
 };
 
 /// Never destroyed, so that objects with static storage can end their lifetimes in any order.
@@ -22,7 +25,7 @@ Slots& slots() {
 constinit const std::uint32_t* Lifetime::generations_ = &Lifetime::EndlessGeneration;
 
 Lifetime Lifetime::Begin() {
-    auto& [generations, free] = slots();
+    auto& [generations, free, retired] = slots();
     if (free.empty()) {
         if (generations.empty()) generations.push_back(EndlessGeneration);
         free.push_back(static_cast<std::uint32_t>(generations.size()));
@@ -36,7 +39,17 @@ Lifetime Lifetime::Begin() {
 
 void Lifetime::End() const {
     if (!isAlive()) return;
-    auto& [generations, free] = slots();
+    auto& [generations, free, retired] = slots();
     // A slot that has run out of generations is retired, so an old handle can never come back to life.
-    if (++generations[slot_] != std::numeric_limits<std::uint32_t>::max()) free.push_back(slot_);
+    if (++generations[slot_] != std::numeric_limits<std::uint32_t>::max()) {
+        free.push_back(slot_);
+    } else {
+        ++retired;
+    }
+}
+
+std::size_t LiveTrackedCount() {
+    const auto& [generations, free, retired] = slots();
+    // Less slot 0, which belongs to no object.
+    return generations.empty() ? 0 : generations.size() - 1 - free.size() - retired;
 }

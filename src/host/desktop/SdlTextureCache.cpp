@@ -37,7 +37,8 @@ SdlTextureCache::Copy SdlTextureCache::Get(const std::shared_ptr<Texture>& textu
                 // decoded once. Art made for larger screens keeps no copy that this one cannot show.
                 const Vec2 cover = Vec2(screenPixels) / Vec2(texture->size());
                 Fill(entry, Png::Decode(texture->png()),
-                     std::min(halvings, DrawList::HalvingsAt(std::max(cover.x, cover.y))), DrawList::MostHalvings);
+                     std::min(halvings, DrawList::HalvingsAt(std::max(cover.x, cover.y))),
+                     DrawList::MostHalvings);
             }
         } catch (const Exception& failure) {
             Log::Error("A picture cannot be drawn. {}", failure.what());

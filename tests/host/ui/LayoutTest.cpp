@@ -100,6 +100,15 @@ TEST_F(LayoutTest, EveryKindOfChangeShowsInTheSameFrame) {
     EXPECT_EQ(nextWidth(), 130);
 }
 
+TEST_F(LayoutTest, AFitterGrowsWithItsContentButNeverBelowItsLeastSize) {
+    ShowGroup("RowLayout: {spacing: 10}, FitToContent: {width: true, least: [500, 0]}", "");
+    RunFrames();
+    EXPECT_EQ(BoundsOf("G").width(), 500);
+    Get<RectTransform>("G/A").SetSize(AxisX, 300);
+    RunFrames();
+    EXPECT_EQ(BoundsOf("G").width(), 570);
+}
+
 TEST_F(LayoutTest, AHeightThatDependsOnAWidthReachesTheOutermostFitterAndThenRests) {
     Show(R"(
 - name: Panel

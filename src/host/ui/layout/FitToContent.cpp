@@ -4,7 +4,9 @@
 #include "host/ui/layout/Layout.h"
 
 void FitToContent::Describe(TypeBuilder<FitToContent>& type) {
-    type.Field("width", &FitToContent::width_).Field("height", &FitToContent::height_);
+    type.Field("width", &FitToContent::width_)
+        .Field("height", &FitToContent::height_)
+        .Field("least", &FitToContent::least_);
 }
 
 void FitToContent::SetFits(Axis axis, bool fits) {
@@ -15,5 +17,5 @@ void FitToContent::SetFits(Axis axis, bool fits) {
 void FitToContent::Arrange(Axis axis) {
     if (!Fits(axis)) return;
     if (const std::optional<float> size = Layout::PreferredSize(object(), axis))
-        rectTransform().SetSize(axis, *size);
+        rectTransform().SetSize(axis, std::max(*size, least_[axis]));
 }

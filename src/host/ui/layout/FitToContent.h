@@ -2,7 +2,8 @@
 
 #include "host/ui/layout/LayoutController.h"
 
-/// Sizes its rectangle to what the object prefers: a label's text, or a group's children.
+/// Sizes its rectangle to what the object prefers, a label's text or a group's children, but never below its
+/// least size.
 class FitToContent final : public LayoutController {
 public:
     static void Describe(TypeBuilder<FitToContent>& type);
@@ -15,4 +16,5 @@ public:
 private:
     bool width_ = false;
     bool height_ = false;
+    Vec2 least_{0, 0};
 };
