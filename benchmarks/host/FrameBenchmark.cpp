@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "Allocations.h"
 #include "host/animation/tweens/Tween.h"
 #include "host/core/TypeBuilder.h"
 #include "host/graphics/Sprite.h"
@@ -37,6 +38,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 }
 
 } // namespace
+
+std::int64_t AllocationCount() {
+    return allocationCount.load(std::memory_order_relaxed);
+}
 
 void* operator new(std::size_t size) {
     if (void* const memory = Allocate(size)) return memory;

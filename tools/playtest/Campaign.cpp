@@ -1,14 +1,17 @@
 #include "playtest/Campaign.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "app/MainController.h"
 #include "gameplay/board/Level.h"
 #include "gameplay/rules/GameManager.h"
+#include "gameplay/screens/ResourceToggleButton.h"
 #include "host/core/FrameTime.h"
 #include "host/scene/Scene.h"
+#include "host/scene/SceneObject.h"
 #include "host/scene/World.h"
 #include "player/items/ItemIdConstants.h"
 #include "player/items/LocalUser.h"
@@ -62,6 +65,25 @@ int Count(int itemId) {
     return item && item->stackableComponent() ? item->stackableComponent()->count() : 0;
 }
 
+/// Where the armed booster would hit something, if anywhere.
+std::optional<Cell> BoosterTarget(const GameManager& gameManager) {
+    if (!gameManager.level()) return std::nullopt;
+    for (const Cell cell : gameManager.level()->field()) {
+        if (gameManager.CanUseBoosterAtPosition(cell)) return cell;
+    }
+    return std::nullopt;
+}
+
+/// The name of the button that armed the booster, or empty.
+std::string ArmedBoosterButton(const GameManager& gameManager) {
+    for (const Ref<BoosterButton>& button : World::Get().FindAll<BoosterButton>()) {
+        if (gameManager.currentBooster() &&
+            button->boosterDescription().get() == gameManager.currentBooster().get())
+            return button->object().name();
+    }
+    return {};
+}
+
 class Player {
 public:
     Player(Playtest& playtest, int levels) : playtest_(playtest), levelsToWin_(levels) {}
@@ -92,15 +114,20 @@ private:
         // Giving up leads to the offer to try again, which plays on while there are lives.
         if (screen.Shows("LevelFailedOverlay")) return Tap(screen, "GiveUp");
         if (screen.Shows("PurchaseOverlay")) return Tap(screen, "Close");
+        // The question whether to leave the level, which covers the board, is answered no.
+        if (screen.Shows("ChangeSceneOverlay")) return Tap(screen, "Close");
         if (screen.Shows("BlockBoosterOverlay"))
             return Count(ItemIdConstants::LIFE_CURRENCY_ID) > 0 ? Tap(screen, "Continue")
                                                                 : Tap(screen, "Close");
         const Ref<GameManager> gameManager = Board::Find();
-        // A booster armed before (by a player who changed their mind, say) is spent on the board's middle.
+        // A booster armed before (by a player who changed their mind, say) is spent on the first cell where
+        // it hits a block; on a board with nothing for it, its own button puts it away again.
         if (gameManager && screen.Shows("BoosterInstructionOverlay")) {
-            const CellBounds field = gameManager->level()->field();
-            playtest_.Tap(Board::ScreenPointOf(*gameManager, (field.min + field.max) / 2));
-            return Glance();
+            if (const std::optional<Cell> target = BoosterTarget(*gameManager)) {
+                playtest_.Tap(Board::ScreenPointOf(*gameManager, *target));
+                return Glance();
+            }
+            return Tap(screen, ArmedBoosterButton(*gameManager));
         }
         if (gameManager && Board::TakesInput(*gameManager)) {
             JsonObject result = Bot::Autoplay(playtest_);

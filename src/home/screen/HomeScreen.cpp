@@ -8,6 +8,7 @@
 #include "home/decoration/areas/ShowRewardsView.h"
 #include "home/decoration/areas/UnlockAreaView.h"
 #include "home/decoration/map/DecorationMapView.h"
+#include "home/decoration/map/PreviewDecorationAreaView.h"
 #include "home/decoration/tasks/DecorationTasksView.h"
 #include "host/core/TypeBuilder.h"
 #include "host/scene/Template.h"
@@ -57,6 +58,12 @@ void HomeScreen::OnTaskButtonPressed() {
 void HomeScreen::OnHomeTabPressed(bool isOn) {
     if (!isOn) return;
     isOnMapTab_ = false;
+    // A preview is the map's, and goes with it; the map must not come back as it closes.
+    if (const Ref<PreviewDecorationAreaView> preview =
+            viewManager().FindView<PreviewDecorationAreaView>(false)) {
+        preview->showPreviousMenuOnClose = false;
+        preview->Close();
+    }
     if (mapView_) mapView_->Hide();
     if (areaView()) {
         areaView()->object().SetActive(true);

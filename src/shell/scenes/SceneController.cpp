@@ -34,11 +34,21 @@ ViewManager& SceneController::viewManager() const {
 }
 
 Routine SceneController::Start() {
-    if (const Ref<LoadingView> loading = viewManager_->FindView<LoadingView>(false)) {
+    if (!OpenLoadingViews().empty()) {
         co_await Seconds(LoadingViewLinger);
-        if (loading) loading->Close();
+        // Whichever came on the way here: the first may be an earlier one that is still fading out.
+        for (const Ref<LoadingView>& loading : OpenLoadingViews()) loading->Close();
     }
     OnStartComplete();
+}
+
+std::vector<Ref<LoadingView>> SceneController::OpenLoadingViews() const {
+    std::vector<Ref<LoadingView>> open;
+    for (const Ref<View>& view : viewManager_->allViews) {
+        if (const Ref<LoadingView> loading = view.As<LoadingView>(); loading && !loading->IsClosing())
+            open.push_back(loading);
+    }
+    return open;
 }
 
 void SceneController::OnStartComplete() {

@@ -7,6 +7,7 @@
 #include "foundation/services/IServiceLocator.h"
 #include "host/core/AssetReference.h"
 
+class LoadingView;
 class Template;
 class ViewManager;
 
@@ -31,6 +32,9 @@ protected:
 
 private:
     void OnStart() final { StartRoutine(Start()); }
+
+    /// Those that are not closing already.
+    std::vector<Ref<LoadingView>> OpenLoadingViews() const;
 
     /// Only the consumers on these objects themselves are served, not those below them.
     std::vector<Ref<SceneObject>> serviceConsumers_;

@@ -361,6 +361,57 @@ TEST_F(HomeScreenTest, FastTapsAndTabSwitchesLeaveOneAreaOnShow) {
     EXPECT_FALSE(user().HasItem(Area("Boatyard")));
 }
 
+TEST_F(HomeScreenTest, FastTapsOnTheMapOpenOnePreviewAtATime) {
+    const auto previews = [this] {
+        return std::ranges::count_if(views().allViews, [](const Ref<View>& view) {
+            return static_cast<bool>(view.As<PreviewDecorationAreaView>());
+        });
+    };
+    const auto tapIfThere = [this](std::string_view name) {
+        const std::vector<std::string> buttons = Sight::Buttons();
+        if (std::ranges::find(buttons, name) != buttons.end()) TapOn(name);
+    };
+    TapOn("MapTab");
+    RunFor(0.5);
+
+    // The first preview is still loading its area and playing its way in.
+    for (const std::string_view name : {"Boatyard", "LanternPier", "Boatyard", "LighthousePoint"})
+        tapIfThere(name);
+    EXPECT_EQ(previews(), 1);
+    RunFor(2);
+    ASSERT_TRUE(Active<PreviewDecorationAreaView>());
+    EXPECT_EQ(Active<PreviewDecorationAreaView>()->areaDescription.get(), &Area("Boatyard"));
+
+    // And now it plays its way out.
+    TapOn("Close");
+    tapIfThere("LanternPier");
+    RunFor(1);
+    EXPECT_EQ(previews(), 0) << "One Close is the way back to the map";
+    EXPECT_TRUE(Active<DecorationMapView>());
+
+    TapOn("LanternPier");
+    EXPECT_EQ(previews(), 1);
+    RunFor(1);
+}
+
+TEST_F(HomeScreenTest, TheHomeTabPutsThePreviewAwayWithTheMap) {
+    const Ref<DecorationAreaView> shown = home()->areaView();
+    TapOn("MapTab");
+    RunFor(0.5);
+    TapOn("Boatyard");
+    RunFor(2);
+    ASSERT_TRUE(Active<PreviewDecorationAreaView>());
+
+    TapOn("HomeTab");
+    RunFor(1);
+    EXPECT_FALSE(views().FindView<PreviewDecorationAreaView>(false));
+    EXPECT_FALSE(Active<DecorationMapView>());
+    EXPECT_EQ(home()->areaView(), shown);
+    EXPECT_TRUE(shown->object().activeInHierarchy());
+    EXPECT_EQ(World::Get().FindAll<DecorationAreaView>().size(), 1u);
+    EXPECT_TRUE(Sight::IsShown("Tasks"));
+}
+
 TEST_F(HomeScreenTest, TheListShowsBoughtTasksFirstThenAtMostTwoOnOffer) {
     EXPECT_FALSE(home()->object().Find("Tasks/Face/Badge")->activeSelf());
 

@@ -21,6 +21,14 @@ TEST(Samplers, ABoundedOneDropsTheOldestWhateverItsSize) {
     for (const int sample : {5, 9, 1, 7}) sampler.AddSample(sample);
     EXPECT_EQ(sampler.GetSum(), 17);
     EXPECT_EQ(sampler.GetMedian(), 7);
+    // Round the ring more than once.
+    for (const int sample : {2, 8, 4, 6}) sampler.AddSample(sample);
+    EXPECT_EQ(sampler.GetSum(), 18);
+    EXPECT_EQ(sampler.GetMin(), 4);
+    sampler.ClearSamples();
+    for (const int sample : {3, 11}) sampler.AddSample(sample);
+    EXPECT_EQ(sampler.GetSum(), 14);
+    EXPECT_EQ(sampler.sampleCount(), 2);
 }
 
 TEST(Samplers, AGapIsAnEmptySliceForRatesAndNoneForRoundTrips) {

@@ -28,9 +28,18 @@ public:
     int assigned = 0;
 };
 
+/// Holds its view's closing back until it is let go, as a fade-out does.
+class SlowToClose final : public Component, public IViewClosingBehaviour {
+public:
+    static void Describe(TypeBuilder<SlowToClose>&) {}
+    bool OnClosing(View&) override { return isDone; }
+    bool isDone = false;
+};
+
 void RegisterTypes(TypeRegistry& types) {
     RegisterShellTypes(types);
     types.Add<Served>();
+    types.Add<SlowToClose>();
 }
 
 class SceneControllerTest : public PackedContentTest {
@@ -41,6 +50,9 @@ components: {RectTransform: {anchor: Stretch}, Canvas: {}, View: {viewType: Scre
 )"},
               {"Views/Loading.yaml", R"(
 components: {RectTransform: {anchor: Stretch}, Canvas: {}, LoadingView: {}}
+)"},
+              {"Views/FadingLoading.yaml", R"(
+components: {RectTransform: {anchor: Stretch}, Canvas: {}, LoadingView: {}, SlowToClose: {}}
 )"},
               {"Views/Leave.yaml", R"(
 components:
@@ -103,6 +115,28 @@ TEST_F(SceneControllerTest, TheLoadingViewLingersBeforeTheStartingViewShows) {
     EXPECT_TRUE(views.currentScreen->isActiveAndEnabled());
     EXPECT_EQ(views.currentScreen->sceneController, controller);
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(SceneControllerTest, ASceneClosesItsOwnLoadingViewWhileAnEarlierOneIsStillFadingOut) {
+    const Ref<LoadingView> fading =
+        LoadingView::ShowFor(views, AssetReference<Template>("Views/FadingLoading"), "Harbour");
+    EnterHarbour();
+    RunFor(0.25);
+    ASSERT_TRUE(fading);
+    ASSERT_TRUE(fading->IsClosing());
+
+    // The scene is left again before the first loading view has gone.
+    const Ref<LoadingView> second =
+        LoadingView::ShowFor(views, AssetReference<Template>("Views/Loading"), "Harbour");
+    EnterHarbour();
+    RunFor(0.25);
+    EXPECT_FALSE(second) << "It would cover the scene for ever";
+    EXPECT_EQ(started, 2);
+
+    fading->object().GetComponent<SlowToClose>()->isDone = true;
+    fading->Close();
+    RunFrames();
+    EXPECT_FALSE(fading);
 }
 
 TEST_F(SceneControllerTest, WithoutALoadingViewTheStartingViewShowsAtOnce) {

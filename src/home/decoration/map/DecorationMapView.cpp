@@ -54,6 +54,9 @@ Ref<DecorationMapEntry> DecorationMapView::CreateEntry(std::string name) const {
 }
 
 void DecorationMapView::OnEntryClicked(DecorationMapEntry& entry) {
+    // One preview at a time. The map stays within reach while a preview loads its area, plays its way in or
+    // out, or waits behind another overlay, and a tap then would stack a second one behind it.
+    if (viewManager().FindView<PreviewDecorationAreaView>(false)) return;
     viewManager().Show<PreviewDecorationAreaView>(previewDecorationAreaViewAssetReference_,
                                                   [&](PreviewDecorationAreaView& preview) {
                                                       preview.showPreviousMenuOnHide = true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// Statistics over numbers that arrive one by one. With no samples there are none.
@@ -21,6 +21,9 @@ public:
         samples_.clear();
         samplesSum_ = {};
     }
+
+    /// Room for that many samples, so that adding up to them allocates nothing.
+    void Reserve(int count) { samples_.reserve(static_cast<std::size_t>(count)); }
 
     int sampleCount() const { return static_cast<int>(samples_.size()); }
     T GetSum() const { return samplesSum_; }
@@ -54,28 +57,37 @@ private:
     T samplesSum_{};
 };
 
-/// Keeps only the newest samples.
+/// Keeps only the newest samples, in room taken once.
 template <class T>
 class ConstrainedAnalyticsSampler final : public AnalyticsSampler<T> {
 public:
     /// At least one.
-    explicit ConstrainedAnalyticsSampler(int maxSampleCount) : maxSampleCount_(maxSampleCount) {}
+    explicit ConstrainedAnalyticsSampler(int maxSampleCount) : maxSampleCount_(maxSampleCount) {
+        this->Reserve(maxSampleCount);
+        arrivals_.reserve(static_cast<std::size_t>(maxSampleCount));
+    }
 
     void AddSample(T sample) override {
         if (this->sampleCount() == maxSampleCount_) {
-            this->RemoveSample(samplesQueue_.front());
-            samplesQueue_.pop_front();
+            // The oldest makes way, and its place in the ring goes to the newest.
+            this->RemoveSample(std::exchange(arrivals_[oldest_], sample));
+            oldest_ = (oldest_ + 1) % arrivals_.size();
+        } else {
+            arrivals_.push_back(sample);
         }
-        samplesQueue_.push_back(sample);
         AnalyticsSampler<T>::AddSample(sample);
     }
 
     void ClearSamples() override {
-        samplesQueue_.clear();
+        arrivals_.clear();
+        oldest_ = 0;
         AnalyticsSampler<T>::ClearSamples();
     }
 
 private:
     int maxSampleCount_;
-    std::deque<T> samplesQueue_;
+
+    /// In the order of arrival, from `oldest_` round to the one before it.
+    std::vector<T> arrivals_;
+    std::size_t oldest_ = 0;
 };

@@ -40,7 +40,11 @@ private:
 template <class T>
 class RateAnalyticsSampler : public TimeSliceAnalyticsSampler<T> {
 public:
-    using TimeSliceAnalyticsSampler<T>::TimeSliceAnalyticsSampler;
+    /// With room for an hour's slices, so that a frame allocates only when a slice is that much older.
+    RateAnalyticsSampler(float timeSliceDuration, double time)
+        : TimeSliceAnalyticsSampler<T>(timeSliceDuration, time) {
+        rates_.Reserve(static_cast<int>(3600 / timeSliceDuration));
+    }
 
     std::optional<double> GetAverage() const { return rates_.GetAverage(); }
     std::optional<float> GetMedian() const { return rates_.GetMedian(); }
