@@ -27,6 +27,7 @@
 #include "shell/widgets/RevealText.h"
 #include "shell/widgets/StretchToFillScreen.h"
 #include "shell/widgets/ToggleButton.h"
+#include "shell/widgets/TutorialSpotlight.h"
 #include "shell/widgets/UITagPath.h"
 
 void RegisterShellTypes(TypeRegistry& types) {
@@ -47,6 +48,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     // Widgets
     types.Add<ProgressBar, RevealText, ButtonState, ToggleButton, FormatLabel, ParticleSequence>();
     types.Add<CutoutMaskedImage, StretchToFillScreen, TrackedUITag, UITagPath, CurvedUITagPath>();
+    types.Add<TutorialSpotlight>();
 
     // Messages
     types.Add<GenericMessageView>();

@@ -212,8 +212,8 @@ TEST_F(StartUp, AFirstStartReachesTheMainMenuWithEveryServiceInItsPlace) {
                     "ScriptableDescriptionLinker", "DescriptionDatabase", "Localization",
                     "WebServiceRequestManager", "OfflineUserService", "OfflineAccountService",
                     "OfflineValidationService", "LocalUserFactory", "UserManager", "AccountManager",
-                    "LevelController", "GamePerformanceAnalytics", "UITagManager", "TooltipManager",
-                    "GenericMessageManager", "TutorialManager"));
+                    "LevelController", "DialogueService", "GamePerformanceAnalytics", "UITagManager",
+                    "TooltipManager", "GenericMessageManager", "TutorialManager"));
 }
 
 TEST_F(StartUp, AReturningPlayerStartsWithTheSavedRecord) {

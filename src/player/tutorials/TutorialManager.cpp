@@ -4,6 +4,7 @@
 
 #include "foundation/actions/IGameActionQueue.h"
 #include "foundation/descriptions/IDescriptionDatabase.h"
+#include "host/core/Log.h"
 #include "player/account/IMainController.h"
 #include "player/items/LocalUser.h"
 #include "player/tutorials/ITutorialScript.h"
@@ -11,6 +12,7 @@
 #include "player/tutorials/TutorialGameAction.h"
 #include "player/tutorials/TutorialStateItem.h"
 #include "player/validation/IValidationService.h"
+#include "shell/settings/AppRun.h"
 
 TutorialManager::TutorialManager(Ref<IValidationService> validationService,
                                  Ref<IGameActionQueue> gameActionQueue, IMainController& mainController,
@@ -80,26 +82,55 @@ void TutorialManager::QueueTutorial(Ref<const TutorialDescription> tutorial, con
 void TutorialManager::StartTutorial(Ref<const TutorialDescription> tutorial, const Context& context) {
     currentContext_ = context;
     currentTutorial_ = tutorial;
+    runningTutorial_ = tutorial;
     validationService_->StartBatch();
-    currentScript_ = tutorial->CreateTutorialScriptManager(*this, *serviceLocator_);
+    try {
+        const Ref<ITutorialScript> script = tutorial->CreateTutorialScriptManager(*this, *serviceLocator_);
+        // A tutorial without a script has been finished by now, and may have queued the next one.
+        if (runningTutorial_ == tutorial) currentScript_ = script;
+    } catch (...) {
+        Log::Failure("Tutorial " + std::to_string(tutorial->Id()), std::current_exception());
+        AbandonTutorial(*tutorial);
+    }
 }
 
 void TutorialManager::FinishTutorial(const TutorialDescription& tutorial,
                                      const CompletedCallback& onCompleted) {
     const std::optional<Rewards> rewards = CompleteTutorial(tutorial);
+    if (runningTutorial_ == &tutorial) runningTutorial_ = nullptr;
     validationService_->EndBatch();
     if (onCompleted) onCompleted(rewards);
 
-    if (const auto action =
-            std::dynamic_pointer_cast<TutorialGameAction>(gameActionQueue_->currentGameAction())) {
-        action->End();
-    }
+    EndTutorialAction();
     CompletedTutorialEvent.Raise(tutorial);
 
     if (TryTriggerTutorial(tutorial.nextTutorial, currentContext_)) return;
     currentContext_ = nullptr;
     currentTutorial_ = nullptr;
     currentScript_ = nullptr;
+}
+
+void TutorialManager::AbandonTutorial(const TutorialDescription& tutorial) {
+    if (runningTutorial_ != &tutorial) return;
+    runningTutorial_ = nullptr;
+    currentContext_ = nullptr;
+    currentTutorial_ = nullptr;
+    currentScript_ = nullptr;
+
+    // The services are going, and the next run starts the tutorial again on the record as it was before.
+    const AppRun& run = AppRun::Get();
+    if (run.isQuitting || run.isRestarting) return;
+
+    Log::Warning("Tutorial {} ended before its script did; it stays to be done", tutorial.Id());
+    validationService_->EndBatch();
+    EndTutorialAction();
+}
+
+void TutorialManager::EndTutorialAction() {
+    if (const auto action =
+            std::dynamic_pointer_cast<TutorialGameAction>(gameActionQueue_->currentGameAction())) {
+        action->End();
+    }
 }
 
 std::optional<Rewards> TutorialManager::CompleteTutorial(const TutorialDescription& tutorial) {

@@ -58,10 +58,15 @@ public:
     /// For a script that has come to its end.
     void FinishTutorial(const TutorialDescription& tutorial, const CompletedCallback& onCompleted = {});
 
+    /// For a script that went before its end: the tutorial stays uncompleted, and what it held back is let go
+    /// (its saves, the game action queue). At a quit or a restart its changes are dropped instead, unsaved.
+    void AbandonTutorial(const TutorialDescription& tutorial);
+
 private:
     void QueueTutorial(Ref<const TutorialDescription> tutorial, const Context& context);
     void StartTutorial(Ref<const TutorialDescription> tutorial, const Context& context);
     std::optional<Rewards> CompleteTutorial(const TutorialDescription& tutorial);
+    void EndTutorialAction();
 
     Ref<IValidationService> validationService_;
     Ref<IGameActionQueue> gameActionQueue_;
@@ -73,6 +78,9 @@ private:
     std::vector<Ref<TutorialDescription>> tutorials_;
 
     Ref<const TutorialDescription> currentTutorial_;
+
+    /// From the start of a tutorial until its saves are let go.
+    Ref<const TutorialDescription> runningTutorial_;
     Context currentContext_;
     Ref<ITutorialScript> currentScript_;
 };

@@ -6,6 +6,7 @@
 #include "player/tutorials/TutorialManager.h"
 #include "player/tutorials/TutorialStateItem.h"
 #include "player/validation/ResourceCommands.h"
+#include "shell/settings/AppRun.h"
 
 namespace {
 
@@ -17,6 +18,14 @@ public:
     bool HasCompletedLevel(const BaseLevelDescription&) const override { return false; }
     bool IsViewActive(const AssetReference<Template>&) const override { return false; }
     bool IsLevelActive(const BaseLevelDescription&) const override { return false; }
+};
+
+/// A tutorial whose script cannot be made, as when its template is missing.
+class BrokenTutorial final : public TutorialDescription {
+public:
+    Ref<ITutorialScript> CreateTutorialScriptManager(TutorialManager&, IServiceLocator&) const override {
+        throw InvalidOperationException("no template");
+    }
 };
 
 class TutorialManagerTest : public PlayerTest {
@@ -57,6 +66,16 @@ protected:
         return descriptions.Get<TestTutorial>("Tutorials/" + name);
     }
     void FinishCurrent() { manager->FinishTutorial(*manager->currentTutorial()); }
+
+    /// Starts the first tutorial and spends a booster while it runs.
+    void StartFirstAndSpend() {
+        ASSERT_TRUE(manager->TryTriggerTutorial(&Tutorial("First"), context));
+        RunQueue();
+        ASSERT_TRUE(manager->isShowingTutorial());
+        ASSERT_TRUE(Run<UseResourceItemValidationCommand>(Item<ResourceItemDescription>("Booster")));
+        SettleSaves();
+    }
+    int BoostersOnDisk() { return LocalUserNodeExtensions::GetItemCount(*LoadFromDisk(), Item("Booster")); }
 
     IMainController mainController;
     std::unique_ptr<TutorialManager> manager;
@@ -145,6 +164,61 @@ TEST_F(TutorialManagerTest, TheManagerReadsTheRecordOfEachUserThatBecomesReady) 
 
     late.Destroy();
     EXPECT_FALSE(another.UserReadyEvent.hasSubscribers());
+}
+
+TEST_F(TutorialManagerTest, ATutorialThatEndsBeforeItsScriptLetsTheGameGoOnAndStaysToBeDone) {
+    StartFirstAndSpend();
+    manager->AbandonTutorial(Tutorial("Lead")); // not the one that runs
+    EXPECT_TRUE(manager->isShowingTutorial());
+
+    manager->AbandonTutorial(Tutorial("First"));
+    SettleSaves();
+    EXPECT_EQ(BoostersOnDisk(), 2) << "what was held back is saved";
+    EXPECT_FALSE(manager->isShowingTutorial());
+    EXPECT_FALSE(gameActionQueue->HasGameAction<TutorialGameAction>()) << "the queue is free";
+    EXPECT_FALSE(manager->HasCompleted(&Tutorial("First")));
+    EXPECT_TRUE(completed.empty());
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("6001")));
+
+    // It comes again, and can be completed then.
+    ASSERT_TRUE(manager->TryTriggerTutorial(&Tutorial("First"), context));
+    RunQueue();
+    ASSERT_TRUE(manager->isShowingTutorial());
+    FinishCurrent();
+    EXPECT_EQ(completed, std::vector<int>{6001});
+}
+
+TEST_F(TutorialManagerTest, ATutorialCutShortByARestartOrAQuitSavesNothing) {
+    for (bool AppRun::*flag : {&AppRun::isRestarting, &AppRun::isQuitting}) {
+        const int saved = BoostersOnDisk();
+        StartFirstAndSpend();
+        AppRun::Get().*flag = true;
+        manager->AbandonTutorial(Tutorial("First"));
+        AppRun::Get().*flag = false;
+        SettleSaves();
+        EXPECT_EQ(BoostersOnDisk(), saved) << "dropped with the run";
+        EXPECT_FALSE(manager->isShowingTutorial());
+
+        // The next run's services start afresh; here the old batch and action are let go by hand.
+        validationService->EndBatch();
+        gameActionQueue->Reset();
+        SettleSaves();
+    }
+}
+
+TEST_F(TutorialManagerTest, ATutorialWhoseScriptCannotBeMadeEndsAtOnceUncompleted) {
+    const BrokenTutorial broken;
+    manager->ForceStartTutorial(broken);
+    RunQueue();
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("no template")));
+    log.TakeWarnings();
+    EXPECT_FALSE(manager->isShowingTutorial());
+    EXPECT_FALSE(gameActionQueue->HasGameAction<TutorialGameAction>());
+    EXPECT_FALSE(manager->HasCompleted(&broken));
+
+    ASSERT_TRUE(Run<UseResourceItemValidationCommand>(Item<ResourceItemDescription>("Booster")));
+    SettleSaves();
+    EXPECT_EQ(BoostersOnDisk(), 2) << "saves are no longer held back";
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/core/Enum.h"
+
+/// The step events that tutorial scripts send. `Undefined` sends none.
+enum class TutorialAnalyticsStepName {
+    Undefined,
+    game_01_001,
+    game_01_002,
+    game_01_003,
+    game_01_004,
+    meta1_02_001,
+    meta1_02_002,
+    meta1_02_003,
+    meta1_02_004,
+    meta1_02_005,
+    meta1_02_006,
+    game_02_001,
+    game_02_002,
+    game_02_003,
+    meta1_02_07,
+    game_03,
+    game_04,
+    game_05,
+    game_06,
+    game_07,
+    game_08,
+    game_09,
+    game_10_001,
+    game_10_002,
+    game_10_003,
+    game_11_001,
+    game_11_002,
+    game_12,
+    game_13_001,
+    game_13_002,
+    game_13_003,
+    game_14,
+    game_15_001,
+    game_15_002,
+    game_16_001,
+    game_16_002,
+};
+ENUM_NAMES(TutorialAnalyticsStepName, Undefined, game_01_001, game_01_002, game_01_003, game_01_004,
+           meta1_02_001, meta1_02_002, meta1_02_003, meta1_02_004, meta1_02_005, meta1_02_006, game_02_001,
+           game_02_002, game_02_003, meta1_02_07, game_03, game_04, game_05, game_06, game_07, game_08,
+           game_09, game_10_001, game_10_002, game_10_003, game_11_001, game_11_002, game_12, game_13_001,
+           game_13_002, game_13_003, game_14, game_15_001, game_15_002, game_16_001, game_16_002)
