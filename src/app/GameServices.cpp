@@ -16,6 +16,8 @@
 #include "foundation/time/GameDateTime.h"
 #include "gameplay/boosters/UseContinueValidationCommand.h"
 #include "gameplay/flow/LevelController.h"
+#include "home/dialogue/DialogueService.h"
+#include "home/dialogue/ManagedDialogueViewFactory.h"
 #include "host/Application.h"
 #include "host/platform/Files.h"
 #include "host/platform/Platform.h"
@@ -35,6 +37,7 @@
 #include "services/analytics/AccountAnalyticsManager.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/performance/GamePerformanceAnalytics.h"
+#include "services/signin/SocialPlatformFactory.h"
 #include "services/web/WebServiceRequestManager.h"
 #include "shell/messages/GenericMessageManager.h"
 #include "shell/settings/GameConstants.h"
@@ -194,7 +197,14 @@ void GameServices::BuildAccount() {
     IServiceLocator& locator = mainController_.serviceLocator();
     const auto factory = MakeAndRegister<LocalUserFactory>(locator);
     const auto userManager = MakeAndRegister<UserManager>(factory, userService, validationService, locator);
-    accountManager = MakeAndRegister<AccountManager>(accountService, userManager, SocialPlatformManagers(),
+    // The game configures no sign-in platform, so this list stays empty; tests configure one.
+    SocialPlatformManagers socialPlatforms;
+    for (const auto& manager : SocialPlatformFactory::CreateManagers(locator)) {
+        owned_.push_back(manager);
+        Register(Ref<Tracked>(manager.get()));
+        socialPlatforms.emplace_back(manager.get());
+    }
+    accountManager = MakeAndRegister<AccountManager>(accountService, userManager, std::move(socialPlatforms),
                                                      gameActionQueue);
     accountManager->AccountSelectedEvent.Subscribe(&mainController_,
                                                    &MainController::RestartAppWithSelectedAccount);
@@ -204,6 +214,8 @@ void GameServices::BuildAccount() {
 
 void GameServices::BuildCustomServices() {
     MakeAndRegister<LevelController>();
+    MakeAndRegister<DialogueService>(std::make_shared<ManagedDialogueViewFactory>(
+        mainController_.dialogueViewPrefab, mainController_.serviceLocator().GetService<ViewManager>()));
     gamePerformanceService = MakeAndRegister<GamePerformanceAnalytics>();
 }
 

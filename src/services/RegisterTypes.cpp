@@ -1,6 +1,7 @@
 #include "services/RegisterTypes.h"
 
 #include "host/core/TypeBuilder.h"
+#include "services/achievements/AchievementItem.h"
 #include "services/ads/items/BoostVideoAdItem.h"
 #include "services/ads/items/GiftVideoAdItem.h"
 #include "services/ads/items/InterstitialVideoAdItem.h"
@@ -15,6 +16,9 @@
 #include "services/web/WebServiceRequest.h"
 
 void RegisterServicesTypes(TypeRegistry& types) {
+    // Achievements. The nodes' class names are written into save files, so they never change.
+    types.Add<AchievementItemDescription, AchievementItemNode, AchievementNode, AchievementProgressNode>();
+
     // Ads
     types.Add<AdProviderGroupDescription, FakeAdProviderDescription, FakeAdView>();
     types.Add<InterstitialVideoAdItemDescription, GiftVideoAdItemDescription, BoostVideoAdItemDescription>();

@@ -7,6 +7,9 @@
 #include "host/desktop/DesktopClock.h"
 #include "host/desktop/DesktopDevice.h"
 #include "host/desktop/DesktopFontFinder.h"
+#include "host/desktop/DesktopGameCenterBridge.h"
+#include "host/desktop/DesktopGamesService.h"
+#include "host/desktop/DesktopSocialService.h"
 #include "host/desktop/DesktopUrlOpener.h"
 #include "host/desktop/SdlDisplay.h"
 #include "host/desktop/SdlInput.h"
@@ -42,6 +45,9 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
     preferences = std::make_unique<StoredPreferences>(*files, *clock);
     http = std::make_unique<CurlHttpClient>();
     attribution = std::make_unique<DesktopAttributionService>();
+    social = std::make_unique<DesktopSocialService>();
+    games = std::make_unique<DesktopGamesService>();
+    gameCenter = std::make_unique<DesktopGameCenterBridge>();
     fontFinder = std::make_unique<DesktopFontFinder>();
     speaker = std::make_unique<SdlSpeaker>();
     urlOpener = std::make_unique<DesktopUrlOpener>();

@@ -10,9 +10,12 @@ class Device;
 class Display;
 class Files;
 class FontFinder;
+class GameCenterBridge;
+class GamesService;
 class HttpClient;
 class InputSource;
 class Preferences;
+class SocialService;
 class Speaker;
 class UrlOpener;
 
@@ -29,6 +32,13 @@ struct Platform : Ambient<Platform> {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AttributionService> attribution;
+
+    // Sign-in and achievements: the device's social platform, the phone's games service and the Apple
+    // devices' native bridge. Each may be left empty where the game never signs in.
+    std::unique_ptr<SocialService> social;
+    std::unique_ptr<GamesService> games;
+    std::unique_ptr<GameCenterBridge> gameCenter;
+
     std::unique_ptr<FontFinder> fontFinder;
     std::unique_ptr<Display> display;
     std::unique_ptr<InputSource> input;
