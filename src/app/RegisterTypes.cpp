@@ -1,6 +1,11 @@
 #include "app/RegisterTypes.h"
 
 #include "app/MainController.h"
+#include "app/analytics/ApplicationData.h"
+#include "app/analytics/AreaData.h"
+#include "app/analytics/GameplayData.h"
+#include "app/analytics/PurchasesData.h"
+#include "app/attribution/AdjustBehaviour.h"
 #include "app/launch/AppLauncher.h"
 #include "app/launch/LoadingScreen.h"
 #include "app/menus/SaveDataCorruptionMenu.h"
@@ -20,4 +25,6 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterGameplayTypes(types);
     RegisterHomeTypes(types);
     types.Add<AppLauncher, MainController, LoadingScreen, SaveDataCorruptionMenu>();
+    types.Add<ApplicationData, AreaData, GameplayData, PurchasesData>();
+    types.Add<AdjustBehaviour>();
 }

@@ -10,5 +10,7 @@ void TaskUIAnalyticsEventTrigger::AssignServices(IServiceLocator& serviceLocator
 }
 
 void TaskUIAnalyticsEventTrigger::AddParameters(AnalyticsEvent& event) const {
-    event.AddParam(AnalyticsEventParameter::areaProgress, areaController_->activeArea()->progress());
+    // The tasks button is there before the home screen has put its area on show.
+    if (const std::shared_ptr<DecorationAreaItem>& area = areaController_->activeArea())
+        event.AddParam(AnalyticsEventParameter::areaProgress, area->progress());
 }

@@ -4,7 +4,7 @@
 
 class DecorationAreaController;
 
-/// Also reports how far the active area has come.
+/// Also reports how far the active area has come, once there is one.
 class TaskUIAnalyticsEventTrigger final : public UIAnalyticsEventTrigger {
 public:
     void AssignServices(IServiceLocator& serviceLocator) override;
