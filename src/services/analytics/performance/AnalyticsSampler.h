@@ -64,22 +64,22 @@ public:
     /// At least one.
     explicit ConstrainedAnalyticsSampler(int maxSampleCount) : maxSampleCount_(maxSampleCount) {
         this->Reserve(maxSampleCount);
-        arrivals_.reserve(static_cast<std::size_t>(maxSampleCount));
+        samplesQueue_.reserve(static_cast<std::size_t>(maxSampleCount));
     }
 
     void AddSample(T sample) override {
         if (this->sampleCount() == maxSampleCount_) {
             // The oldest makes way, and its place in the ring goes to the newest.
-            this->RemoveSample(std::exchange(arrivals_[oldest_], sample));
-            oldest_ = (oldest_ + 1) % arrivals_.size();
+            this->RemoveSample(std::exchange(samplesQueue_[oldest_], sample));
+            oldest_ = (oldest_ + 1) % samplesQueue_.size();
         } else {
-            arrivals_.push_back(sample);
+            samplesQueue_.push_back(sample);
         }
         AnalyticsSampler<T>::AddSample(sample);
     }
 
     void ClearSamples() override {
-        arrivals_.clear();
+        samplesQueue_.clear();
         oldest_ = 0;
         AnalyticsSampler<T>::ClearSamples();
     }
@@ -88,6 +88,6 @@ private:
     int maxSampleCount_;
 
     /// In the order of arrival, from `oldest_` round to the one before it.
-    std::vector<T> arrivals_;
+    std::vector<T> samplesQueue_;
     std::size_t oldest_ = 0;
 };
