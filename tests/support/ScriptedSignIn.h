@@ -6,7 +6,7 @@
 #include "host/graphics/Texture.h"
 #include "host/platform/GameCenterBridge.h"
 #include "host/platform/GamesService.h"
-#include "host/platform/SocialService.h"
+#include "host/platform/NoSocialService.h"
 
 // The sign-in platforms as a test wants them: each answers as it is told, at once or when the test lets
 // it, and remembers what it was asked.
@@ -152,7 +152,7 @@ struct ScriptedProfile : SocialProfile {
 };
 
 /// The device's own social platform, with a player who signs in when the test says so.
-struct ScriptedSocialService final : SocialService {
+struct ScriptedSocialService final : NoSocialService {
     struct LocalUser final : SocialLocalUser {
         std::optional<std::string> userName() const override { return givenName; }
         std::optional<std::string> id() const override { return givenId; }
@@ -184,15 +184,6 @@ struct ScriptedSocialService final : SocialService {
     };
 
     SocialLocalUser& localUser() override { return player; }
-    void Authenticate(SocialLocalUser& user, std::function<void(bool)> callback) override {
-        user.Authenticate(std::move(callback));
-    }
-    void Authenticate(SocialLocalUser& user, SocialLocalUser::AuthenticationCallback callback) override {
-        user.Authenticate(std::move(callback));
-    }
-    void LoadFriends(SocialLocalUser& user, std::function<void(bool)> callback) override {
-        user.LoadFriends(std::move(callback));
-    }
     void LoadUsers(const std::vector<std::string>&,
                    std::function<void(const SocialProfiles&)> callback) override {
         callback(users);
@@ -205,23 +196,6 @@ struct ScriptedSocialService final : SocialService {
         std::function<void(const std::optional<std::vector<SocialAchievement>>&)> callback) override {
         callback(achievements);
     }
-    void LoadAchievementDescriptions(
-        std::function<void(const std::vector<SocialAchievementDescription>&)> callback) override {
-        callback({});
-    }
-    SocialAchievement CreateAchievement() override { return {}; }
-    void ReportScore(std::int64_t, const std::string&, std::function<void(bool)> callback) override {
-        callback(false);
-    }
-    void LoadScores(const std::string&,
-                    std::function<void(const std::vector<SocialScore>&)> callback) override {
-        callback({});
-    }
-    void LoadScores(SocialLeaderboard&, std::function<void(bool)> callback) override { callback(false); }
-    SocialLeaderboard CreateLeaderboard() override { return {}; }
-    bool GetLoading(const SocialLeaderboard&) override { return false; }
-    void ShowAchievementsUI() override {}
-    void ShowLeaderboardUI() override {}
 
     LocalUser player;
     SocialProfiles users;

@@ -9,7 +9,7 @@
 #include "host/desktop/DesktopFontFinder.h"
 #include "host/desktop/DesktopGameCenterBridge.h"
 #include "host/desktop/DesktopGamesService.h"
-#include "host/desktop/DesktopSocialService.h"
+#include "host/platform/NoSocialService.h"
 #include "host/desktop/DesktopUrlOpener.h"
 #include "host/desktop/SdlDisplay.h"
 #include "host/desktop/SdlInput.h"
@@ -45,7 +45,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
     preferences = std::make_unique<StoredPreferences>(*files, *clock);
     http = std::make_unique<CurlHttpClient>();
     attribution = std::make_unique<DesktopAttributionService>();
-    social = std::make_unique<DesktopSocialService>();
+    social = std::make_unique<NoSocialService>();
     games = std::make_unique<DesktopGamesService>();
     gameCenter = std::make_unique<DesktopGameCenterBridge>();
     fontFinder = std::make_unique<DesktopFontFinder>();

@@ -1,5 +1,6 @@
 #include "host/core/TypeBuilder.h"
 #include "host/platform/GameCenterBridge.h"
+#include "host/platform/NoSocialService.h"
 #include "host/scene/SceneObject.h"
 #include "services/ServicesTest.h"
 #include "services/achievements/Achievement.h"
@@ -24,22 +25,8 @@ public:
 
 /// The social platform with the player's achievements, whose reports are answered only when the test lets
 /// one go.
-class HeldSocialService final : public SocialService {
+class HeldSocialService final : public NoSocialService {
 public:
-    struct NoPlayer final : SocialLocalUser {
-        std::optional<std::string> userName() const override { return {}; }
-        std::optional<std::string> id() const override { return {}; }
-        bool isFriend() const override { return false; }
-        SocialUserState state() const override { return SocialUserState::Offline; }
-        std::shared_ptr<Texture> image() override { return {}; }
-        void Authenticate(std::function<void(bool)> callback) override { callback(false); }
-        void Authenticate(AuthenticationCallback callback) override { callback(false, {}); }
-        void LoadFriends(std::function<void(bool)> callback) override { callback(false); }
-        SocialProfiles friends() const override { return {}; }
-        bool authenticated() const override { return false; }
-        bool underage() const override { return false; }
-    };
-
     /// The oldest report's answer.
     void Answer() {
         const auto answer = std::move(answers.front());
@@ -56,35 +43,6 @@ public:
         callback(achievements);
     }
 
-    SocialLocalUser& localUser() override { return player; }
-    void Authenticate(SocialLocalUser&, std::function<void(bool)> callback) override { callback(false); }
-    void Authenticate(SocialLocalUser&, SocialLocalUser::AuthenticationCallback callback) override {
-        callback(false, {});
-    }
-    void LoadFriends(SocialLocalUser&, std::function<void(bool)> callback) override { callback(false); }
-    void LoadUsers(const std::vector<std::string>&,
-                   std::function<void(const SocialProfiles&)> callback) override {
-        callback({});
-    }
-    void LoadAchievementDescriptions(
-        std::function<void(const std::vector<SocialAchievementDescription>&)> callback) override {
-        callback({});
-    }
-    SocialAchievement CreateAchievement() override { return {}; }
-    void ReportScore(std::int64_t, const std::string&, std::function<void(bool)> callback) override {
-        callback(false);
-    }
-    void LoadScores(const std::string&,
-                    std::function<void(const std::vector<SocialScore>&)> callback) override {
-        callback({});
-    }
-    void LoadScores(SocialLeaderboard&, std::function<void(bool)> callback) override { callback(false); }
-    SocialLeaderboard CreateLeaderboard() override { return {}; }
-    bool GetLoading(const SocialLeaderboard&) override { return false; }
-    void ShowAchievementsUI() override {}
-    void ShowLeaderboardUI() override {}
-
-    NoPlayer player;
     std::optional<std::vector<SocialAchievement>> achievements;
     std::vector<std::pair<std::string, double>> reports;
     std::vector<std::function<void(bool)>> answers;

@@ -2,10 +2,34 @@
 
 #include "host/platform/SocialService.h"
 
-/// A desktop has no social platform: nobody signs in, and every question gets an empty answer.
-class DesktopSocialService final : public SocialService {
+/// The player of a platform on which nobody signs in.
+class NobodySignedIn : public SocialLocalUser {
 public:
-    SocialLocalUser& localUser() override { return localUser_; }
+    std::optional<std::string> userName() const override { return std::nullopt; }
+    std::optional<std::string> id() const override { return std::nullopt; }
+    bool isFriend() const override { return false; }
+    SocialUserState state() const override { return SocialUserState::Offline; }
+    std::shared_ptr<Texture> image() override { return nullptr; }
+
+    void Authenticate(std::function<void(bool)> callback) override {
+        if (callback) callback(false);
+    }
+    void Authenticate(AuthenticationCallback callback) override {
+        if (callback) callback(false, "There is no social platform here.");
+    }
+    void LoadFriends(std::function<void(bool)> callback) override {
+        if (callback) callback(false);
+    }
+    SocialProfiles friends() const override { return {}; }
+    bool authenticated() const override { return false; }
+    bool underage() const override { return false; }
+};
+
+/// A social platform that has nothing: nobody signs in, and every question gets an empty answer or a
+/// failure. The desktop's is one; a scripted platform derives from it and answers what it scripts.
+class NoSocialService : public SocialService {
+public:
+    SocialLocalUser& localUser() override { return nobody_; }
 
     void Authenticate(SocialLocalUser& user, std::function<void(bool)> callback) override {
         user.Authenticate(std::move(callback));
@@ -51,26 +75,5 @@ public:
     void ShowLeaderboardUI() override {}
 
 private:
-    struct NobodySignedIn final : SocialLocalUser {
-        std::optional<std::string> userName() const override { return std::nullopt; }
-        std::optional<std::string> id() const override { return std::nullopt; }
-        bool isFriend() const override { return false; }
-        SocialUserState state() const override { return SocialUserState::Offline; }
-        std::shared_ptr<Texture> image() override { return nullptr; }
-
-        void Authenticate(std::function<void(bool)> callback) override {
-            if (callback) callback(false);
-        }
-        void Authenticate(AuthenticationCallback callback) override {
-            if (callback) callback(false, "This desktop has no social platform.");
-        }
-        void LoadFriends(std::function<void(bool)> callback) override {
-            if (callback) callback(false);
-        }
-        SocialProfiles friends() const override { return {}; }
-        bool authenticated() const override { return false; }
-        bool underage() const override { return false; }
-    };
-
-    NobodySignedIn localUser_;
+    NobodySignedIn nobody_;
 };
