@@ -72,14 +72,6 @@ private:
     std::string fault_;
 };
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    const auto at =
-        values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
 /// The home screen left alone, one frame an iteration, timed from its input to its finished draw list. Each
 /// frame's allocations are counted, apart for those in which a text on the screen changed: the lives counter
 /// ticks once a second while a life is on its way.

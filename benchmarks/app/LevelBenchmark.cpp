@@ -55,14 +55,6 @@ private:
     int level_ = 0;
 };
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    const auto at =
-        values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
 /// From the main menu to the first turn of a 9 by 9 level. The level's pictures were decoded by an earlier
 /// entry, so this is the cost of building the level, not of reading its files.
 void EnterALevel(benchmark::State& state) {

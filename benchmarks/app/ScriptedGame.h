@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/MainController.h"
@@ -44,3 +46,12 @@ private:
     std::unique_ptr<Host> host_;
     std::optional<Playtest> playtest_;
 };
+
+/// The value below which that fraction of them lie; 0 for none.
+inline double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    const auto at =
+        values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
