@@ -9,12 +9,12 @@
 #include "host/desktop/DesktopFontFinder.h"
 #include "host/desktop/DesktopGameCenterBridge.h"
 #include "host/desktop/DesktopGamesService.h"
-#include "host/platform/NoSocialService.h"
 #include "host/desktop/DesktopUrlOpener.h"
 #include "host/desktop/SdlDisplay.h"
 #include "host/desktop/SdlInput.h"
 #include "host/desktop/SdlSpeaker.h"
 #include "host/graphics/Bitmap.h"
+#include "host/platform/NoSocialService.h"
 #include "host/platform/StoredPreferences.h"
 
 namespace {
