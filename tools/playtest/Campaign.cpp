@@ -158,6 +158,8 @@ private:
             if (screen.Offers("Buy") && stars > 0 && stars != starsTooFew_) return Tap(screen, "Buy");
             return Tap(screen, "Close");
         }
+        // Any other overlay that covers the tabs, such as one opened from the map, is put away first.
+        if (!screen.Offers("HomeTab") && screen.Offers("Close")) return Tap(screen, "Close");
         if (screen.Shows("DecorationMapView") || screen.Shows("PreviewDecorationAreaView"))
             return Tap(screen, "HomeTab");
         if (!screen.Shows("HomeScreen")) return Glance();
