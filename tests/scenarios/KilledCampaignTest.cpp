@@ -29,8 +29,8 @@ std::string ReadFile(const Files::Path& path) {
 }
 
 /// The answer to the last command of a playtest run.
-JsonObject LastAnswer(ChildProcess& playtest) {
-    EXPECT_EQ(playtest.Wait(), 0) << playtest.errors();
+JsonObject LastAnswer(ChildProcess& playtest, std::chrono::seconds patience = Patience) {
+    EXPECT_EQ(playtest.Wait(patience), 0) << playtest.errors();
     const std::string output = playtest.output();
     const std::size_t lastLine = output.rfind('\n', output.size() - 2);
     const JsonValue answer =
@@ -39,13 +39,12 @@ JsonObject LastAnswer(ChildProcess& playtest) {
     return object ? *object : JsonObject();
 }
 
-/// What the game says of itself after a start on the data, without playing.
+/// What the game says of itself after a start on the data, without playing. The tool ends well only if no
+/// error was logged.
 JsonObject StateAfterStart(const Files::Path& data) {
     ChildProcess game({PathOfProgram("playtest"), "--data-dir", data.string()}, {},
                       "until MainMenu\nstate\n");
-    JsonObject state = LastAnswer(game);
-    EXPECT_EQ(game.errors(), "");
-    return state;
+    return LastAnswer(game);
 }
 
 int IntIn(JsonObject& object, const char* key) {
@@ -56,7 +55,7 @@ int IntIn(JsonObject& object, const char* key) {
 } // namespace
 
 // The game killed at random moments of a campaign: every time, the save on disk is whole, the game starts
-// without a word of complaint, the live and saved records agree, no level won before is lost, and the
+// and logs no error, the live and saved records agree, no level won before is lost, and the
 // campaign can still be played to its end.
 TEST(KilledCampaign, LosesNothingAndCanAlwaysBeFinished) {
     const TemporaryFolder data;
@@ -93,7 +92,8 @@ TEST(KilledCampaign, LosesNothingAndCanAlwaysBeFinished) {
 
     ChildProcess rest({PathOfProgram("playtest"), "--data-dir", data.path().string()}, {},
                       "campaign 50\nstate\n");
-    JsonObject state = LastAnswer(rest);
+    JsonObject state = LastAnswer(rest, CampaignPatience);
+    ASSERT_EQ(state["ok"], JsonValue(true));
     EXPECT_EQ(state["levelsCompleted"], state["levelCount"]);
     EXPECT_EQ(state["areasCompleted"], JsonValue(3));
     EXPECT_EQ(state["items"], state["savedItems"]);

@@ -48,7 +48,7 @@ TEST_P(Monkey, BreaksNothingAndTheCampaignGoesOn) {
     if (profile.levelsWon > 0) {
         ChildProcess campaign({PathOfProgram("playtest"), "--data-dir", prepared.path().string()}, {},
                               fmt::format("campaign {}\n", profile.levelsWon));
-        ASSERT_EQ(campaign.Wait(), 0) << campaign.errors();
+        ASSERT_EQ(campaign.Wait(CampaignPatience), 0) << campaign.errors();
     }
 
     const int inputs = FromEnvironment("GLIMMERWHARFS_MONKEY_INPUTS", 400);
@@ -59,7 +59,7 @@ TEST_P(Monkey, BreaksNothingAndTheCampaignGoesOn) {
         ChildProcess monkey(
             {PathOfProgram("playtest"), "--data-dir", data.path().string(), "--seed", std::to_string(seed)},
             {}, fmt::format("until MainMenu\nmonkey {}\nstate\ncampaign 1\nstate\n", inputs));
-        ASSERT_EQ(monkey.Wait(), 0) << monkey.errors().substr(0, 4000);
+        ASSERT_EQ(monkey.Wait(CampaignPatience), 0) << monkey.errors().substr(0, 4000);
         std::vector<JsonObject> answers = Answers(monkey);
         ASSERT_EQ(answers.size(), 5u);
         for (JsonObject* const state : {&answers[2], &answers[4]}) {

@@ -7,6 +7,9 @@
 
 #include "support/ChildProcess.h"
 
+/// For a program that plays a whole campaign, which under the sanitizers on a busy machine takes minutes.
+inline constexpr std::chrono::seconds CampaignPatience{240};
+
 /// The path of one of the project's programs, which are all built into one folder.
 inline std::string PathOfProgram(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);

@@ -65,8 +65,8 @@ void ChildProcess::Signal(int signal) const {
     if (!status_) kill(id_, signal);
 }
 
-int ChildProcess::Wait() {
-    return Eventually([this] { return HasEnded(); }) ? *status_ : -1;
+int ChildProcess::Wait(std::chrono::seconds patience) {
+    return Eventually([this] { return HasEnded(); }, patience) ? *status_ : -1;
 }
 
 bool ChildProcess::HasEnded() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playtest/platform/TemporaryFolder.h"
+#include "support/Eventually.h"
 
 /// Another program, run without a shell. It is killed if it outlives this object or the test.
 class ChildProcess {
@@ -22,7 +23,7 @@ public:
     void Signal(int signal) const;
 
     /// The exit status, or 128 plus the signal that killed it; -1 when it will not end.
-    int Wait();
+    int Wait(std::chrono::seconds patience = Patience);
 
     // All that it has written so far.
     std::string output() const { return Read("output"); }

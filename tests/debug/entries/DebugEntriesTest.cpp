@@ -157,11 +157,13 @@ TEST_F(RunningLevelTest, LoseLevelLosesItAndClosesTheMenu) {
 TEST_F(RunningLevelTest, APieceFromTheMenuTakesTheFirstPlaceOfThePalette) {
     OpenTab("PiecesTab");
     SpawnPieceDebugEntry& last = *menu->object().GetComponentsInChildren<SpawnPieceDebugEntry>().back();
+    // The entry goes with the menu, which closes.
+    const auto spawned = last.pieceDescription();
     last.OnPress();
     RunFor(0.5);
     const Ref<Piece> first = game->piecePalette->spawnPoints.front()->piece();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->description, last.pieceDescription());
+    EXPECT_EQ(first->description, spawned);
     EXPECT_FALSE(views().FindView<DebugMenu>(true));
     EXPECT_FALSE(hasWon || hasLost);
 }
@@ -207,7 +209,9 @@ TEST_F(DebugTest, TheFrameRateViewTogglesAndStaysAcrossScenes) {
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::Get().Find<GameManager>()); }));
     EXPECT_TRUE(view && view->isActiveAndEnabled());
 
-    toggle.OnPress();
+    // The menu, with the entry, went with the scene.
+    OpenMenu();
+    Entry<ToggleFramerateStatsViewDebugEntry>("FrameRate").OnPress();
     RunFor(0.5);
     EXPECT_FALSE(views().FindView<FramerateStatsView>(true));
 }
