@@ -42,11 +42,7 @@ Bytes ReadAll(zip_source_t* source) {
     return bytes;
 }
 
-} // namespace
-
-Bytes WriteArchive(const std::vector<ArchiveEntry>& entries) {
-    if (entries.empty()) return Bytes(EmptyArchive, sizeof EmptyArchive);
-
+Bytes WriteArchiveOnce(const std::vector<ArchiveEntry>& entries) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     zip_error_t opening;
@@ -60,4 +56,19 @@ Bytes WriteArchive(const std::vector<ArchiveEntry>& entries) {
     Require(zip_close(archive.get()) == 0, zip_get_error(archive.get()));
     archive.release(); // Closing has freed it.
     return ReadAll(memory.get());
+}
+
+} // namespace
+
+Bytes WriteArchive(const std::vector<ArchiveEntry>& entries) {
+    if (entries.empty()) return Bytes(EmptyArchive, sizeof EmptyArchive);
+    // Now and then, in a test's host, the library reports a new archive in memory as read-only, for a reason
+    // not yet found. Two more tries, each with a new archive, and then the failure stands.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return WriteArchiveOnce(entries);
+        } catch (const IOException&) {
+            if (attempt == 3) throw;
+        }
+    }
 }
