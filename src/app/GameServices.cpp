@@ -198,14 +198,13 @@ void GameServices::BuildAccount() {
     const auto factory = MakeAndRegister<LocalUserFactory>(locator);
     const auto userManager = MakeAndRegister<UserManager>(factory, userService, validationService, locator);
     // The game configures no sign-in platform, so this list stays empty; tests configure one.
-    SocialPlatformManagers socialPlatforms;
     for (const auto& manager : SocialPlatformFactory::CreateManagers(locator)) {
         owned_.push_back(manager);
         Register(Ref<Tracked>(manager.get()));
-        socialPlatforms.emplace_back(manager.get());
+        socialPlatformManagers.emplace_back(manager.get());
     }
-    accountManager = MakeAndRegister<AccountManager>(accountService, userManager, std::move(socialPlatforms),
-                                                     gameActionQueue);
+    accountManager =
+        MakeAndRegister<AccountManager>(accountService, userManager, socialPlatformManagers, gameActionQueue);
     accountManager->AccountSelectedEvent.Subscribe(&mainController_,
                                                    &MainController::RestartAppWithSelectedAccount);
     accountManager->NewAccountEvent.Subscribe(&mainController_, &MainController::RestartAppWithNewAccount);

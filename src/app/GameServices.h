@@ -7,6 +7,7 @@
 #include "foundation/saves/IGameDataStore.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
+#include "player/account/ISocialPlatformManager.h"
 
 class AccountAnalyticsManager;
 class AdManager;
@@ -52,6 +53,9 @@ public:
     Ref<WebServiceRequestManager> webServiceRequestManager;
     Ref<AdManager> adManager;
     Ref<IAccountManager> accountManager;
+
+    /// The sign-in platforms that the account manager was given; none in the game as it ships.
+    SocialPlatformManagers socialPlatformManagers;
     Ref<GamePerformanceAnalytics> gamePerformanceService;
 
 private:
