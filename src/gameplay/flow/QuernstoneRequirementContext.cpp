@@ -30,8 +30,10 @@ bool QuernstoneRequirementContext::HasCompletedTutorial(const TutorialDescriptio
 }
 
 bool QuernstoneRequirementContext::HasCompletedLevel(const BaseLevelDescription& level) const {
-    const auto pack = localUser_->FindItem<LevelPackItem>(
-        [&](const LevelPackItem& each) { return each.itemDescription().HasLevel(level); });
+    const auto description = descriptionDatabase_->FindDescription<LevelPackItemDescription>(
+        [&](const LevelPackItemDescription& each) { return each.HasLevel(level); });
+    if (!description) return false;
+    const auto pack = localUser_->FindItem<LevelPackItem>(description->Id());
     return pack && pack->HasCompletedLevel(level);
 }
 

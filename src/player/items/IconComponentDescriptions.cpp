@@ -29,8 +29,8 @@ void SpriteIconComponentDescription::Describe(TypeBuilder<SpriteIconComponentDes
 }
 
 Ref<Image> SpriteIconComponentDescription::CreateImage(SceneObject& parent) {
-    Ref<Image> image = parent.GetComponent<Image>();
-    if (!image) image = parent.AddComponent<Image>();
+    if (Ref<Image> image = parent.GetComponent<Image>()) return image;
+    Ref<Image> image = parent.AddComponent<Image>();
     image->fit = ImageFit::Contain;
     return image;
 }
