@@ -115,6 +115,7 @@ Task<> GameServices::Build() {
     BuildWebServices();
     const Task<> offlineServices = BuildOfflineServices();
     co_await offlineServices;
+    BuildSocialPlatforms();
     BuildAds();
     BuildAccount();
     BuildCustomServices();
@@ -188,6 +189,15 @@ Task<> GameServices::BuildOfflineServices() {
     validationService = MakeAndRegister<OfflineValidationService>();
 }
 
+void GameServices::BuildSocialPlatforms() {
+    // The game configures no sign-in platform, so this list stays empty; tests configure one.
+    for (const auto& manager : SocialPlatformFactory::CreateManagers(mainController_.serviceLocator())) {
+        owned_.push_back(manager);
+        Register(Ref<Tracked>(manager.get()));
+        socialPlatformManagers.emplace_back(manager.get());
+    }
+}
+
 void GameServices::BuildAds() {
     // The main controller alone passes it on: it is found through the main controller, never the locator.
     adManager = Make<AdManager>(*descriptionDatabase, gameDateTime);
@@ -197,12 +207,6 @@ void GameServices::BuildAccount() {
     IServiceLocator& locator = mainController_.serviceLocator();
     const auto factory = MakeAndRegister<LocalUserFactory>(locator);
     const auto userManager = MakeAndRegister<UserManager>(factory, userService, validationService, locator);
-    // The game configures no sign-in platform, so this list stays empty; tests configure one.
-    for (const auto& manager : SocialPlatformFactory::CreateManagers(locator)) {
-        owned_.push_back(manager);
-        Register(Ref<Tracked>(manager.get()));
-        socialPlatformManagers.emplace_back(manager.get());
-    }
     accountManager =
         MakeAndRegister<AccountManager>(accountService, userManager, socialPlatformManagers, gameActionQueue);
     accountManager->AccountSelectedEvent.Subscribe(&mainController_,

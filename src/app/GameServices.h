@@ -73,6 +73,7 @@ private:
     void BuildLocalization();
     void BuildWebServices();
     Task<> BuildOfflineServices();
+    void BuildSocialPlatforms();
     void BuildAds();
     void BuildAccount();
     void BuildCustomServices();

@@ -5,6 +5,7 @@
 
 #include "foundation/descriptions/IDescriptionLinker.h"
 #include "host/core/Asset.h"
+#include "host/core/Exceptions.h"
 
 namespace Corvantine::Descriptions {
 
@@ -22,6 +23,7 @@ public:
     template <class TLink>
     std::vector<std::shared_ptr<TLink>> FindLinks(
         const std::function<bool(const TLink&)>& predicate = Any) const {
+        if (!predicate) throw ArgumentNullException("predicate");
         std::vector<std::shared_ptr<TLink>> found;
         for (const Group& group : linksByLinkType_) {
             for (const auto& link : group.links) {

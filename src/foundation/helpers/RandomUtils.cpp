@@ -51,8 +51,10 @@ DateTime RandomDateTime(DateTime from, DateTime to) {
 int PickRandomWeightEntry(std::span<const int> weights) {
     const auto sum = std::accumulate(weights.begin(), weights.end(), std::int64_t{0});
     if (sum <= 0) return -1;
-    // Not RangeInt, as the sum may be too large for an int.
-    auto roll = static_cast<std::int64_t>(Random::Get().NextBits() % static_cast<std::uint64_t>(sum));
+    // A sum too large for an int is rolled on the raw bits.
+    auto roll = sum <= std::numeric_limits<int>::max()
+                    ? std::int64_t{RangeInt(0, static_cast<int>(sum))}
+                    : static_cast<std::int64_t>(Random::Get().NextBits() % static_cast<std::uint64_t>(sum));
     for (int i = 0; i < std::ssize(weights); ++i) {
         if (roll < weights[i]) return i;
         roll -= weights[i];
