@@ -73,12 +73,16 @@ TEST_F(ScriptStepsTest, AGroupRunsItsEnabledChildrenInTurnEachActiveOnlyWhileItR
           - {name: B, components: {CommandScriptStep: {}}}
           - {name: C, components: {CommandScriptStep: {}}}
           - {name: D, components: {CommandScriptStep: {}}})");
-    EXPECT_EQ(root->steps().size(), 4u) << "the disabled child is not counted";
+    EXPECT_EQ(root->steps().size(), 5u);
     EXPECT_TRUE(IsCurrent(*root, "A"));
+    // Enabled after the group was made, it runs when the pass comes to it.
+    Step(root->object(), "Off")->SetEnabled(true);
     for (const char* waiting : {"B", "C", "D"}) EXPECT_FALSE(root->object().Find(waiting)->activeSelf());
 
     Step(root->object(), "A")->Finish();
     EXPECT_FALSE(root->object().Find("A")->activeSelf());
+    EXPECT_TRUE(IsCurrent(*root, "Off"));
+    Step(root->object(), "Off")->Finish();
     EXPECT_TRUE(IsCurrent(*root, "B"));
 
     // Disabled after the group was made, it is passed over when the pass comes to it.
@@ -86,7 +90,7 @@ TEST_F(ScriptStepsTest, AGroupRunsItsEnabledChildrenInTurnEachActiveOnlyWhileItR
     Step(root->object(), "B")->Finish();
     EXPECT_TRUE(IsCurrent(*root, "D"));
     Step(root->object(), "D")->Finish();
-    EXPECT_THAT(started, ElementsAre("Script", "A", "B", "D"));
+    EXPECT_THAT(started, ElementsAre("Script", "A", "Off", "B", "D"));
     EXPECT_THAT(finished["Script"], ElementsAre(false));
 
     StartScript(R"(
@@ -392,7 +396,9 @@ TEST_F(ScriptStepsTest, AGameActionStepTakesTheActionOutOfTheQueueAndWaitsForIts
     EXPECT_TRUE(IsCurrent(*root, "Run")) << "it waits for one to be queued";
     const auto action = std::make_shared<TestAction>();
     queue.EnqueueGameAction(action);
-    RunFrames();
+    // The queue's own step comes first in a frame: the step must have taken it already.
+    queue.Update();
+    EXPECT_EQ(queue.currentGameAction(), nullptr);
     EXPECT_TRUE(action->isStarted);
     EXPECT_FALSE(queue.HasGameAction<TestAction>()) << "taken out, and run by the step";
     EXPECT_TRUE(IsCurrent(*root, "Run"));

@@ -22,7 +22,8 @@ void GroupScriptStep::SelectSteps() {
     const std::vector<SceneObject*> children(object().children().begin(), object().children().end());
     for (SceneObject* const child : children) {
         const Ref<ScriptStep> step = child->GetComponent<ScriptStep>();
-        if (!step || !step->enabled()) continue;
+        // A disabled step is kept: it is passed over only while it stays disabled.
+        if (!step) continue;
         step->parent = Ref<GroupScriptStep>(this, lifetime());
         steps_.push_back(step);
         child->SetActive(false);

@@ -27,16 +27,20 @@ public:
     void StartScriptStep() override {
         ScriptStep::StartScriptStep();
         if (!this->isRunning()) return;
-        waiting_ = this->StartRoutine(TakeAndRun());
+        if (std::shared_ptr<T> queued = gameActionQueue_->template FindQueuedGameAction<T>()) {
+            Run(std::move(queued));
+            return;
+        }
+        // Taken as it is queued, before the queue's own step can start it.
+        gameActionQueue_->GameActionAdded.Subscribe(this, [this](IGameAction& added) {
+            if (!dynamic_cast<T*>(&added)) return;
+            gameActionQueue_->GameActionAdded.Unsubscribe(this);
+            Run(gameActionQueue_->template FindQueuedGameAction<T>());
+        });
     }
 
 private:
-    Routine TakeAndRun() {
-        std::shared_ptr<T> action = gameActionQueue_->template FindQueuedGameAction<T>();
-        while (!action) {
-            co_await NextFrame();
-            action = gameActionQueue_->template FindQueuedGameAction<T>();
-        }
+    void Run(std::shared_ptr<T> action) {
         gameActionQueue_->RemoveGameAction(*action);
         action_ = action;
         if (waitForGameActionToComplete) {
@@ -47,7 +51,7 @@ private:
     }
 
     void CleanUp() override {
-        waiting_.Stop();
+        if (gameActionQueue_) gameActionQueue_->GameActionAdded.Unsubscribe(this);
         if (action_) action_->EndEvent.Unsubscribe(this);
         action_.reset();
     }
@@ -55,5 +59,4 @@ private:
     Ref<IServiceLocator> serviceLocator_;
     Ref<GameActionQueue> gameActionQueue_;
     std::shared_ptr<T> action_;
-    RoutineHandle waiting_;
 };
