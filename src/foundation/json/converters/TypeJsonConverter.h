@@ -12,8 +12,9 @@ struct TypeValue {
 /// Content cannot set one.
 void ReadValue(TypeValue& value, const DataNode& data, ReadContext& context);
 
-/// A class as its full name and its module: "Corvantine.Player.ItemNode, Glimmerwharfs". Reading also takes a
-/// bare name. The game is one module, so it ignores the module, and a save outlives a change of that name.
+/// A class as its full name and its module: "ItemNode, Glimmerwharfs", with the namespaces in front, dotted,
+/// for a class inside one. Reading also takes a bare name. The game is one module, so it ignores the module,
+/// and a save outlives a change of that name.
 class TypeJsonConverter final : public IJsonConverter {
 public:
     explicit TypeJsonConverter(const std::string& defaultAssembly) : qualification_(", " + defaultAssembly) {}
