@@ -135,7 +135,13 @@ void PlayCampaign(Call& call) {
 }
 
 void Autoplay(Call& call) {
+    Campaign::FollowTutorials(call.playtest);
     for (const JsonMember& field : Bot::Autoplay(call.playtest)) call.answer[field.key] = field.value;
+}
+
+void FollowTutorial(Call& call) {
+    for (const JsonMember& field : Campaign::FollowTutorials(call.playtest))
+        call.answer[field.key] = field.value;
 }
 
 void TapPoint(Call& call) {
@@ -181,7 +187,10 @@ constexpr Command Commands[] = {
     {"drag SLOT X Y", "drags palette piece SLOT (from 0) so that its cell (0, 0) lands on board cell X Y",
      DragPiece},
     {"level N", "loads the pack's Nth level (from 1) directly", LoadLevel},
-    {"autoplay", "plays the running level to its end without boosters", Autoplay},
+    {"autoplay",
+     "follows the level's tutorial, if one is under way, then plays the level to its end without boosters",
+     Autoplay},
+    {"tutorial", "does what the tutorial on the screen shows until none is under way", FollowTutorial},
     {"campaign N", "plays on as a new player would until N more levels are won or none is left",
      PlayCampaign},
     {"monkey N", "N random taps, drags, back keys, pauses and clock jumps; it never taps the quit button",
