@@ -288,6 +288,8 @@ private:
         }
         if (screen.Shows("PurchaseOverlay")) return Tap(screen, "Close");
         if (screen.Shows("BlockBoosterOverlay")) {
+            // Opened by a tutorial that ends by leading to the next level, once enough are won.
+            if (IsOver()) return Tap(screen, "Close");
             if (Count(ItemIdConstants::LIFE_CURRENCY_ID) > 0) return Tap(screen, "Continue");
             WaitForALife();
             return true;
@@ -315,9 +317,11 @@ private:
             starsWhenTasksLookedAt_ = stars;
             return Tap(screen, "Tasks");
         }
-        if (won_ >= levelsToWin_ || noLevelLeft_ || IsEveryLevelWon()) return false;
+        if (IsOver()) return false;
         return Tap(screen, "Play");
     }
+
+    bool IsOver() const { return won_ >= levelsToWin_ || noLevelLeft_ || IsEveryLevelWon(); }
 
     bool Tap(const Screen& screen, std::string_view button) {
         if (!screen.Offers(button)) return Glance();
