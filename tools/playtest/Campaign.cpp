@@ -219,7 +219,18 @@ bool FollowTutorial(Playtest& playtest) {
         }
         return TapAt(playtest, std::nullopt); // the line is still being typed out
     }
-    return IsTutorialUnderWay() && Board::Find() ? TapAt(playtest, std::nullopt) : false;
+    if (!IsTutorialUnderWay()) return false;
+    const Ref<GameManager> gameManager = Board::Find();
+    if (!gameManager) return false;
+    // The burning pieces of a continue are played like any others: the tutorial waits for them to be used.
+    if (gameManager->currentContinue() && Board::TakesInput(*gameManager)) return false;
+    return TapAt(playtest, std::nullopt);
+}
+
+/// Whether a tutorial under way waits for the level to be played on.
+bool WaitsForPlay() {
+    const Ref<GameManager> gameManager = Board::Find();
+    return gameManager && gameManager->currentContinue() && Board::TakesInput(*gameManager);
 }
 
 class Player {
@@ -367,7 +378,7 @@ JsonObject Campaign::FollowTutorials(Playtest& playtest) {
         TapAt(playtest, std::nullopt);
         ++steps;
     }
-    for (; steps < MostSteps && IsTutorialUnderWay(); ++steps) {
+    for (; steps < MostSteps && IsTutorialUnderWay() && !WaitsForPlay(); ++steps) {
         if (!FollowTutorial(playtest)) TapAt(playtest, std::nullopt);
     }
     if (steps == MostSteps)
