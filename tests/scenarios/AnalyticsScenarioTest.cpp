@@ -245,8 +245,9 @@ TEST_F(AnalyticsScenario, EveryLevelPurchaseAndAreaReachesTheEndpointWithItsPara
     EXPECT_EQ(wonAfterAll["levelPassed"], "True");
     EXPECT_EQ(wonAfterAll["continueUsed"], "1");
 
-    // A lost level that the player gives up.
+    // A lost level that the player gives up, once its kind of block has been shown.
     Expect("level 3");
+    Expect("tutorial");
     Arrivals();
     Board::Find()->FailLevel();
     Expect("until LevelFailedOverlay");
@@ -289,6 +290,7 @@ TEST_F(AnalyticsScenario, EveryLevelPurchaseAndAreaReachesTheEndpointWithItsPara
     ASSERT_TRUE(area);
     std::vector<std::string> taskNames;
     for (const auto& task : area->tasks()) {
+        if (task->isComplete) continue; // the first, bought in its tutorial
         areas.CompleteTask(task->description());
         taskNames.push_back(task->description().name());
         Expect("wait 0.2");

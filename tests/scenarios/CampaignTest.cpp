@@ -42,6 +42,7 @@ TEST_F(Campaign, GoesOnFromWhateverIsLeftOverTheBoard) {
         SCOPED_TRACE(button);
         Expect("level 1");
         Expect("until turn");
+        Expect("tutorial"); // the first time, the level's own
         Expect("wait 1");
         Expect(fmt::format("tap {}", button));
         Expect(fmt::format("until {}", view));

@@ -262,8 +262,9 @@ TEST_F(InterruptedLoop, AKillAnywhereInTheLoopLosesNothingGrantsNothingTwiceAndL
     game->AtHome();
     WinALevel();
 
-    // Bought, while its new look is still being played.
-    ASSERT_TRUE(BuyATask());
+    // Bought through the first task's tutorial, which saves it as it ends: the Play that it lights last
+    // offers the next level.
+    game->Run("tutorial");
     const Progress bought = game->Landed();
     ASSERT_EQ(bought.firstAreaTasks, 1);
     game->Kill();

@@ -1,27 +1,41 @@
 #include "playtest/Campaign.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "app/MainController.h"
+#include "foundation/actions/IGameActionQueue.h"
+#include "foundation/menus/UITag.h"
 #include "gameplay/board/Level.h"
+#include "gameplay/pieces/Piece.h"
 #include "gameplay/rules/GameManager.h"
 #include "gameplay/screens/ResourceToggleButton.h"
+#include "home/dialogue/ManagedDialogueView.h"
+#include "home/tutorials/prompts/TutorialButtonPrompt.h"
+#include "home/tutorials/prompts/TutorialTilePrompt.h"
 #include "host/core/FrameTime.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/World.h"
+#include "host/ui/RectTransform.h"
 #include "player/items/ItemIdConstants.h"
 #include "player/items/LocalUser.h"
 #include "player/items/StackableComponent.h"
 #include "player/progress/DecorationAreaItem.h"
 #include "player/progress/LevelPackItem.h"
+#include "player/tutorials/TutorialGameAction.h"
+#include "player/tutorials/TutorialManager.h"
 #include "playtest/Board.h"
 #include "playtest/Bot.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "shell/tags/UITagManager.h"
+#include "shell/widgets/RevealText.h"
+#include "shell/widgets/TutorialSpotlight.h"
+#include "shell/widgets/UITagPath.h"
 
 using namespace Corvantine::JsonText;
 
@@ -84,6 +98,141 @@ std::string ArmedBoosterButton(const GameManager& gameManager) {
     return {};
 }
 
+/// Whether a tutorial runs, or waits in the queue to start.
+bool IsTutorialUnderWay() {
+    const Ref<MainController> main = MainController::instance();
+    if (!main) return false;
+    const auto& locator = main->serviceLocator();
+    const Ref<TutorialManager> tutorials = locator.GetServiceOrDefault<TutorialManager>();
+    const Ref<IGameActionQueue> queue = locator.GetServiceOrDefault<IGameActionQueue>();
+    return (tutorials && tutorials->isShowingTutorial()) ||
+           (queue && queue->HasGameAction<TutorialGameAction>());
+}
+
+template <class T>
+std::vector<Ref<T>> Showing() {
+    std::vector<Ref<T>> shown = World::Get().FindAll<T>();
+    std::erase_if(shown, [](const Ref<T>& found) { return !found->isActiveAndEnabled(); });
+    return shown;
+}
+
+/// Where the hand of a drag starts and ends on the screen, if one is showing: it glides from a palette slot
+/// to the cell that the piece goes to.
+struct ShownDrag {
+    Vec2 from;
+    Vec2 to;
+};
+
+/// The tag of the mark that a drag's hand glides to (Prefabs/Tutorials/DragHand).
+constexpr std::string_view DragTargetTag = "TutorialDragTarget";
+
+std::optional<ShownDrag> DragHand() {
+    const Ref<MainController> main = MainController::instance();
+    const Ref<UITagManager> tags =
+        main ? main->serviceLocator().GetServiceOrDefault<UITagManager>() : nullptr;
+    for (const Ref<UITagPath>& path : Showing<UITagPath>()) {
+        // The drag's hand goes to the mark that the tutorial puts over the cell.
+        const Ref<SceneObject> target = path->endTransform;
+        const Ref<Corvantine::UI::UITag> mark =
+            target ? target->GetComponent<Corvantine::UI::UITag>() : nullptr;
+        if (!mark || !mark->Contains(DragTargetTag)) continue;
+        const Ref<Corvantine::UI::UITag> start =
+            tags && !path->startTag.empty() ? tags->FindUITag(path->startTag) : nullptr;
+        const std::optional<Vec2> from = start ? Sight::CentreOf(start->object()) : std::nullopt;
+        const std::optional<Vec2> to = target ? Sight::CentreOf(*target) : std::nullopt;
+        if (from && to) return ShownDrag{*from, *to};
+    }
+    return std::nullopt;
+}
+
+/// The palette slot whose piece lies nearest to the point.
+int SlotNear(const GameManager& gameManager, Vec2 point) {
+    int best = 0;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (int slot = 0; slot < 3; ++slot) {
+        const Ref<Piece> piece = Board::PieceAt(gameManager, slot);
+        if (!piece) continue;
+        const std::optional<Vec2> centre = Sight::CentreOf(piece->object());
+        if (centre && glm::distance(*centre, point) < bestDistance) {
+            bestDistance = glm::distance(*centre, point);
+            best = slot;
+        }
+    }
+    return best;
+}
+
+/// The board cell whose middle lies nearest to the point.
+Cell CellNear(const GameManager& gameManager, Vec2 point) {
+    Cell best{0, 0};
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Cell cell : gameManager.level()->field()) {
+        const float distance = glm::distance(Board::ScreenPointOf(gameManager, cell), point);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = cell;
+        }
+    }
+    return best;
+}
+
+/// A tap there, if anywhere, and a glance at what it did.
+bool TapAt(Playtest& playtest, std::optional<Vec2> point) {
+    if (point) playtest.Tap(*point);
+    playtest.RunFor(GlanceSeconds);
+    return true;
+}
+
+/// What a tutorial shows, done as it asks: the piece that the hand drags goes where the hand
+/// goes, the cell or control under a prompt and the spotlit control are tapped, and a line whose arrow is
+/// up is tapped on. While a tutorial is under way with nothing of that to do, the player waits. True when
+/// it did something.
+bool FollowTutorial(Playtest& playtest) {
+    if (const std::optional<ShownDrag> drag = DragHand()) {
+        const Ref<GameManager> gameManager = Board::Find();
+        if (gameManager && Board::TakesInput(*gameManager)) {
+            const int slot = SlotNear(*gameManager, drag->from);
+            Board::Drag(playtest, slot, CellNear(*gameManager, drag->to));
+            return TapAt(playtest, std::nullopt);
+        }
+    }
+    for (const Ref<TutorialTilePrompt>& prompt : Showing<TutorialTilePrompt>()) {
+        if (const auto point = Sight::CentreOf(prompt->pointerTransform->object()))
+            return TapAt(playtest, *point);
+    }
+    for (const Ref<TutorialButtonPrompt>& prompt : Showing<TutorialButtonPrompt>()) {
+        if (!prompt->targetTransform()) continue;
+        if (const auto point = Sight::CentreOf(prompt->pointerTransform->object()))
+            return TapAt(playtest, *point);
+    }
+    for (const Ref<TutorialSpotlight>& spotlight : Showing<TutorialSpotlight>()) {
+        if (!spotlight->targetTransform()) continue;
+        const std::optional<Vec2> hole = Sight::CentreOf(spotlight->spotlightTransform->object());
+        // A spotlight that only lights something up is read, not tapped: the line under it moves on.
+        if (hole && Sight::ButtonAt(*hole) == &spotlight->spotlightTransform->object())
+            return TapAt(playtest, *hole);
+    }
+    for (const Ref<ManagedDialogueView>& dialogue : Showing<ManagedDialogueView>()) {
+        if (!dialogue->interactable()) continue;
+        if (dialogue->arrow && dialogue->arrow->activeInHierarchy()) {
+            if (const auto point = Sight::CentreOf(dialogue->revealText->object()))
+                return TapAt(playtest, *point);
+        }
+        return TapAt(playtest, std::nullopt); // the line is still being typed out
+    }
+    if (!IsTutorialUnderWay()) return false;
+    const Ref<GameManager> gameManager = Board::Find();
+    if (!gameManager) return false;
+    // The burning pieces of a continue are played like any others: the tutorial waits for them to be used.
+    if (gameManager->currentContinue() && Board::TakesInput(*gameManager)) return false;
+    return TapAt(playtest, std::nullopt);
+}
+
+/// Whether a tutorial under way waits for the level to be played on.
+bool WaitsForPlay() {
+    const Ref<GameManager> gameManager = Board::Find();
+    return gameManager && gameManager->currentContinue() && Board::TakesInput(*gameManager);
+}
+
 class Player {
 public:
     Player(Playtest& playtest, int levels) : playtest_(playtest), levelsToWin_(levels) {}
@@ -104,6 +253,7 @@ private:
         if (screen.Shows("LoadingView") || screen.Shows("AreaLoadingView")) return Glance();
         // The question whether to leave the game is answered no.
         if (screen.Shows("QuitAppView")) return Tap(screen, "Close");
+        if (FollowTutorial(playtest_)) return true;
         if (scene == "Gameplay") return InLevel(screen);
         if (scene == "MainMenu") return AtHome(screen);
         return Glance();
@@ -149,6 +299,8 @@ private:
         }
         if (screen.Shows("PurchaseOverlay")) return Tap(screen, "Close");
         if (screen.Shows("BlockBoosterOverlay")) {
+            // Opened by a tutorial that ends by leading to the next level, once enough are won.
+            if (IsOver()) return Tap(screen, "Close");
             if (Count(ItemIdConstants::LIFE_CURRENCY_ID) > 0) return Tap(screen, "Continue");
             WaitForALife();
             return true;
@@ -176,9 +328,11 @@ private:
             starsWhenTasksLookedAt_ = stars;
             return Tap(screen, "Tasks");
         }
-        if (won_ >= levelsToWin_ || noLevelLeft_ || IsEveryLevelWon()) return false;
+        if (IsOver()) return false;
         return Tap(screen, "Play");
     }
+
+    bool IsOver() const { return won_ >= levelsToWin_ || noLevelLeft_ || IsEveryLevelWon(); }
 
     bool Tap(const Screen& screen, std::string_view button) {
         if (!screen.Offers(button)) return Glance();
@@ -214,6 +368,25 @@ private:
 };
 
 } // namespace
+
+JsonObject Campaign::FollowTutorials(Playtest& playtest) {
+    // A level's tutorial starts as its board is set out.
+    int steps = 0;
+    for (Ref<GameManager> game = Board::Find();
+         steps < MostSteps && game && !Board::TakesInput(*game) && !Board::HasEnded(*game);
+         game = Board::Find()) {
+        TapAt(playtest, std::nullopt);
+        ++steps;
+    }
+    for (; steps < MostSteps && IsTutorialUnderWay() && !WaitsForPlay(); ++steps) {
+        if (!FollowTutorial(playtest)) TapAt(playtest, std::nullopt);
+    }
+    if (steps == MostSteps)
+        throw PlaytestException(fmt::format("The tutorial still runs after {} moves.", MostSteps));
+    JsonObject answer;
+    answer["moves"] = steps;
+    return answer;
+}
 
 JsonObject Campaign::Play(Playtest& playtest, int levels) {
     JsonObject answer;

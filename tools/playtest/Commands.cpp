@@ -110,6 +110,9 @@ void LoadLevel(Call& call) {
     if (number > count) throw PlaytestException(fmt::format("The pack has {} levels.", count));
     const Ref<LevelDescription> level = pack->levels[number - 1].As<LevelDescription>();
     if (!level) throw PlaytestException(fmt::format("Level {} is not a puzzle level.", number));
+    // A tutorial holds every other flow back until it ends, so one under way is done first, as a player
+    // would.
+    Campaign::FollowTutorials(call.playtest);
     // The home screen forgets any choice as it starts, so the choice is made as the level's scene arrives.
     const Ref<LevelController> levelController = locator.GetService<LevelController>();
     const Tracked choice;
@@ -135,7 +138,13 @@ void PlayCampaign(Call& call) {
 }
 
 void Autoplay(Call& call) {
+    Campaign::FollowTutorials(call.playtest);
     for (const JsonMember& field : Bot::Autoplay(call.playtest)) call.answer[field.key] = field.value;
+}
+
+void FollowTutorial(Call& call) {
+    for (const JsonMember& field : Campaign::FollowTutorials(call.playtest))
+        call.answer[field.key] = field.value;
 }
 
 void TapPoint(Call& call) {
@@ -180,8 +189,12 @@ constexpr Command Commands[] = {
     {"tap-cell X Y", "taps a board cell", TapCell},
     {"drag SLOT X Y", "drags palette piece SLOT (from 0) so that its cell (0, 0) lands on board cell X Y",
      DragPiece},
-    {"level N", "loads the pack's Nth level (from 1) directly", LoadLevel},
-    {"autoplay", "plays the running level to its end without boosters", Autoplay},
+    {"level N", "follows the tutorial under way, if any, then loads the pack's Nth level (from 1) directly",
+     LoadLevel},
+    {"autoplay",
+     "follows the level's tutorial, if one is under way, then plays the level to its end without boosters",
+     Autoplay},
+    {"tutorial", "does what the tutorial on the screen shows until none is under way", FollowTutorial},
     {"campaign N", "plays on as a new player would until N more levels are won or none is left",
      PlayCampaign},
     {"monkey N", "N random taps, drags, back keys, pauses and clock jumps; it never taps the quit button",

@@ -143,6 +143,12 @@ Vec2 Sight::TapPointOf(std::string_view name) {
                                         fmt::join(Buttons(), ", ")));
 }
 
+std::optional<Vec2> Sight::CentreOf(const SceneObject& object) {
+    const std::optional<Rect> box = ScreenBoxOf(object);
+    if (!box || !Screen::rect().Contains(box->center())) return std::nullopt;
+    return box->center();
+}
+
 Ref<SceneObject> Sight::ButtonAt(Vec2 point) {
     return PointerRouter::FindClickHandler(Canvases::Get().FindTopHit(point));
 }

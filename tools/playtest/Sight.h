@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ std::vector<std::string> Texts();
 
 /// Whether an active object has that end to its path ("Tasks/Face/Done").
 bool IsShown(std::string_view pathEnd);
+
+/// The middle of the object on the screen, when it is there.
+std::optional<Vec2> CentreOf(const SceneObject& object);
 
 /// What a tap at that point would click, if anything.
 Ref<SceneObject> ButtonAt(Vec2 point);

@@ -24,6 +24,7 @@
 #include "gameplay/pieces/PiecePalette.h"
 #include "gameplay/pieces/PieceSpawnPoint.h"
 #include "gameplay/rules/GameManager.h"
+#include "home/tutorials/TutorialsDone.h"
 #include "host/scene/World.h"
 #include "player/account/IAccountManager.h"
 #include "player/items/ItemDescription.h"
@@ -43,7 +44,8 @@ using testing::Not;
 
 namespace {
 
-/// The game started for a new player, with the analytics endpoint on loopback, on its home screen.
+/// The game started for a new player, with the analytics endpoint on loopback, on its home screen. The
+/// tutorials count as done, so that the first level is a board like any other.
 class Collectors : public HostTest {
 protected:
     Collectors() : HostTest(RegisterGameTypes) { Start(); }
@@ -57,6 +59,7 @@ protected:
         StartGame();
         playtest.emplace(platform, *host);
         Expect("until MainMenu");
+        CompleteEveryTutorial(MainController::instance()->serviceLocator());
         Expect("wait 1");
         Arrivals();
     }

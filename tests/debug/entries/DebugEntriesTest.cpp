@@ -20,6 +20,7 @@
 #include "gameplay/pieces/PiecePalette.h"
 #include "gameplay/rules/GameManager.h"
 #include "home/screen/HomeScreen.h"
+#include "home/tutorials/TutorialsDone.h"
 #include "host/scene/Template.h"
 #include "host/scene/World.h"
 #include "host/ui/canvas/Label.h"
@@ -115,10 +116,12 @@ TEST_F(DebugTest, ALevelChosenInTheMenuIsPlayedWithoutTakingALife) {
     EXPECT_EQ(user().FindItem(ItemIdConstants::LIFE_CURRENCY_ID)->GetCount(), lives);
 }
 
-/// A level started from the menu, and the menu opened over it again.
+/// A level started from the menu, and the menu opened over it again. The tutorials count as done, so that no
+/// line covers the board.
 class RunningLevelTest : public DebugTest {
 protected:
     RunningLevelTest() {
+        CompleteEveryTutorial(locator());
         RegisterDebugService();
         OpenMenu();
         OpenTab("LevelsTab");

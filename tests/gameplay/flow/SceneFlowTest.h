@@ -10,6 +10,7 @@
 #include "gameplay/screens/GameScreen.h"
 #include "gameplay/screens/GameplayBackground.h"
 #include "gameplay/screens/LevelCompleteOverlay.h"
+#include "home/tutorials/TutorialsDone.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Template.h"
 #include "host/scene/World.h"
@@ -70,7 +71,9 @@ protected:
         return overlay;
     }
 
+    /// With the tutorials counted as done, so that the board is the player's at once.
     Ref<GameScreen> EnterLevel() {
+        CompleteEveryTutorial(locator());
         OfferLevel()->OnContinueButtonPressed();
         for (int frame = 0; frame < 60 * 10 && !Sight::IsPresent("GameScreen"); ++frame) RunFrames();
         RunFor(0.5);
