@@ -18,13 +18,18 @@
 #include "player/tutorials/TutorialStateItem.h"
 #include "player/user/IUserService.h"
 #include "player/validation/IValidationService.h"
+#include "playtest/Campaign.h"
+#include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "shell/views/QuitAppView.h"
 #include "shell/views/ViewManager.h"
 
 namespace {
 
 constexpr int BombHandOverId = 7021;
 constexpr int RocketHorizontalHandOverId = 7022;
+constexpr int CircleBlastHandOverId = 7023;
+constexpr int CircleBlastId = 7014;
 constexpr int BombId = 50001;
 
 /// A player who has seen every tutorial but those of the boosters, on the road into a level.
@@ -197,6 +202,31 @@ TEST_F(BoosterHandOverTest, ATutorialsOwnLockGoesOnTopOfTheHandOverAndNeverOutli
     RunLockCommand(false, "BoosterBomb");
     EXPECT_TRUE(bomb.isEmpty());
     EXPECT_EQ(CountShown(bomb), "0");
+}
+
+TEST_F(BoosterHandOverTest, APreLevelBoostersTutorialOutlastsTheBackKeyAndTakesItsBoosterIntoTheLevel) {
+    ASSERT_TRUE(OfferLevel());
+    HandOver(CircleBlastHandOverId);
+    tutorials().ForceStartTutorial(Tutorial(CircleBlastId));
+    RunFor(1);
+    ASSERT_TRUE(tutorials().isShowingTutorial());
+
+    // The quit view would hide the overlay that the spotlight waits on.
+    PressKey(Key::Back);
+    RunFor(0.5);
+    EXPECT_FALSE(views().FindView<QuitAppView>(false));
+
+    Playtest playtest(platform, *host);
+    Campaign::FollowTutorials(playtest);
+    EXPECT_TRUE(tutorials().HasCompleted(&Tutorial(CircleBlastId)));
+    EXPECT_TRUE(RunUntil([] { return Sight::IsPresent("GameScreen"); }, 10)) << "Play was tapped";
+
+    // Once it is over, the back key asks to quit again.
+    RestartHost();
+    StartAtHome();
+    PressKey(Key::Back);
+    RunFor(0.5);
+    EXPECT_TRUE(views().FindView<QuitAppView>(false));
 }
 
 } // namespace
