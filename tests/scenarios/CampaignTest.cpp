@@ -1,6 +1,12 @@
 #include "app/Game.h"
+#include "app/MainController.h"
 #include "app/RegisterTypes.h"
+#include "foundation/descriptions/IDescriptionDatabase.h"
 #include "foundation/json/Json.h"
+#include "player/account/IAccountManager.h"
+#include "player/items/LocalUser.h"
+#include "player/tutorials/TutorialDescription.h"
+#include "player/tutorials/TutorialStateItem.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
 #include "support/HostTest.h"
@@ -35,6 +41,13 @@ protected:
 // What a player left open over the first level's board, which starts empty: a booster armed with nothing to
 // hit, or the question whether to leave.
 TEST_F(Campaign, GoesOnFromWhateverIsLeftOverTheBoard) {
+    // The board boosters, as their hand-overs leave them later on.
+    IServiceLocator& locator = MainController::instance()->serviceLocator();
+    const auto state = locator.GetService<IAccountManager>()->localUser()->FindItem<TutorialStateItem>();
+    for (const int handOver : {7021, 7022, 7024})
+        state->Add(
+            *locator.GetService<IDescriptionDatabase>()->FindDescription<TutorialDescription>(handOver));
+
     for (const auto& [button, view] : {std::pair("Bomb", "BoosterInstructionOverlay"),
                                        std::pair("RocketHorizontal", "BoosterInstructionOverlay"),
                                        std::pair("RocketVertical", "BoosterInstructionOverlay"),

@@ -27,8 +27,10 @@ TEST_F(Levels, TheBotWinsTheFirstDozenAtOnceAndEveryOtherLevelWithinTenGoes) {
     for (int level = 1; HasLevel(level); ++level, ++levels) {
         bool won = Wins();
         int tries = 1;
-        // A lost level is tried again after a restart, as a player who quit would.
+        // A lost level is tried again after a restart, as a player who quit would, and is dealt other pieces:
+        // on the same seed every go would be the same game.
         for (; !won && tries < MostTries; ++tries) {
+            ++hostOptions.seed;
             Restart();
             ASSERT_TRUE(HasLevel(level));
             won = Wins();

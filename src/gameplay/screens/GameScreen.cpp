@@ -1,5 +1,7 @@
 #include "gameplay/screens/GameScreen.h"
 
+#include <utility>
+
 #include "foundation/localization/ui/LocalizeText.h"
 #include "foundation/objects/RectTransformUtils.h"
 #include "foundation/services/ServiceLocatorExtensions.h"
@@ -94,7 +96,7 @@ void GameScreen::OnQuitButtonPressed() {
 }
 
 void GameScreen::OnBoosterButtonPressed(BoosterButton& button) {
-    if (!gameManager_->allowInteraction()) return;
+    if (!gameManager_->allowInteraction() || button.isLocked()) return;
     RefreshBoosterButtons(false, &button);
     button.Toggle();
 
@@ -123,13 +125,17 @@ void GameScreen::ShowBoosterOverlay(const BoosterItemDescription& booster) {
     if (tutorialManager_ && tutorialManager_->isShowingTutorial()) return;
     if (!boosterOverlay_) {
         CreateBoosterOverlay(booster);
-    } else if (!boosterOverlay_->IsClosing()) {
+    } else if (boosterOverlay_->IsClosing()) {
+        // Armed again while the last one eases out: it cannot turn back, so a new one comes as it goes.
+        reopenBooster_ = &booster;
+    } else {
         boosterOverlay_->booster = &booster;
         boosterOverlay_->Refresh();
     }
 }
 
 void GameScreen::HideBoosterOverlay() {
+    reopenBooster_ = nullptr;
     if (boosterOverlay_ && !boosterOverlay_->IsClosing()) boosterOverlay_->Close();
 }
 
@@ -169,6 +175,16 @@ void GameScreen::CreateBoosterOverlay(const BoosterItemDescription& booster) {
             overlay.booster = &booster;
             overlay.gameManager = gameManager;
         });
+    boosterOverlay_->DestroyEvent.Subscribe(this, &GameScreen::OnBoosterOverlayGone);
+}
+
+void GameScreen::OnBoosterOverlayGone(Corvantine::UI::MenuBase&) {
+    // By now the board is back at its own depth, so the new overlay lifts it from there.
+    const Ref<const BoosterItemDescription> booster = std::exchange(reopenBooster_, nullptr);
+    boosterOverlay_ = nullptr;
+    if (booster && isActiveAndEnabled() && gameManager_->currentBooster() == booster) {
+        ShowBoosterOverlay(*booster);
+    }
 }
 
 void GameScreen::OnBoosterUsedOrCancelled() {

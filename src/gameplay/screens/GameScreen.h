@@ -55,6 +55,7 @@ private:
     void OnContinueStart();
     void OnContinueComplete();
     void OnBoosterResourceEmpty(ResourceToggleButton& button);
+    void OnBoosterOverlayGone(Corvantine::UI::MenuBase& overlay);
 
     Ref<LocalizeTextBase> levelTitle_;
     Ref<LevelTargetDisplay> targetDisplayTemplate_;
@@ -67,6 +68,9 @@ private:
 
     std::vector<Ref<LevelTargetDisplay>> targets_;
     Ref<BoosterInstructionOverlay> boosterOverlay_;
+
+    /// Armed while the overlay was easing out, to be shown again once it has gone.
+    Ref<const BoosterItemDescription> reopenBooster_;
     Ref<RefillResourceItemValidationCommand> refillResourceCommand_;
     Ref<TutorialManager> tutorialManager_;
     Ref<GameCamera> gameCamera_;

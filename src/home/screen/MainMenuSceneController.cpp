@@ -6,6 +6,7 @@
 #include "host/platform/Input.h"
 #include "host/scene/Template.h"
 #include "player/account/IAccountManager.h"
+#include "player/tutorials/TutorialManager.h"
 #include "player/validation/IValidationService.h"
 #include "shell/views/QuitAppView.h"
 #include "shell/views/ViewManager.h"
@@ -25,11 +26,13 @@ void MainMenuSceneController::AssignServices(IServiceLocator& serviceLocator) {
         serviceLocator.GetService<IAccountManager>(), *serviceLocator.GetService<IValidationService>());
     registry_ = &dynamic_cast<ServiceLocator&>(serviceLocator);
     registry_->Register(Ref(decorationController_.get()));
+    tutorialManager_ = serviceLocator.GetServiceOrDefault<TutorialManager>();
     SceneController::AssignServices(serviceLocator);
 }
 
 void MainMenuSceneController::OnUpdate() {
     if (!decorationController_ || !Input::Get().WasKeyPressed(Key::Back)) return;
+    if (tutorialManager_ && tutorialManager_->isShowingTutorial()) return;
     if (!viewManager().FindView<QuitAppView>(false)) viewManager().Show(quitAppViewReference_);
 }
 

@@ -1,10 +1,13 @@
 #include "foundation/time/DateTime.h"
+#include "gameplay/board/Level.h"
 #include "gameplay/boosters/BoosterItemDescription.h"
 #include "gameplay/boosters/ContinueDescription.h"
 #include "gameplay/flow/SceneFlowTest.h"
 #include "gameplay/screens/BoosterInstructionOverlay.h"
 #include "gameplay/screens/PurchaseOverlay.h"
 #include "gameplay/screens/ResourceToggleButton.h"
+#include "home/tutorials/TutorialsDone.h"
+#include "host/graphics/tiles/TilemapRenderer.h"
 #include "player/validation/IValidationService.h"
 #include "player/validation/RechargeableCommands.h"
 
@@ -17,6 +20,9 @@ constexpr int BombId = 50001;
 class GameScreenTest : public SceneFlowTest {
 protected:
     void SetUp() override {
+        // Every booster handed over, and no tutorial in the way.
+        CompleteEveryTutorial(locator());
+        RunFrames();
         screen = EnterLevel();
         ASSERT_TRUE(screen);
         game = World::Get().Find<GameManager>();
@@ -52,6 +58,35 @@ TEST_F(GameScreenTest, OneBoardBoosterIsArmedAtATimeAndItsOverlayFollowsIt) {
     EXPECT_FALSE(Button(1).isSelected());
     EXPECT_FALSE(game->currentBooster());
     EXPECT_FALSE(overlay) << "deselecting closes it";
+}
+
+TEST_F(GameScreenTest, ABoosterArmedAgainAsItsOverlayEasesOutGetsItsOverlayBack) {
+    const TilemapRenderer& board = *game->level()->tilemapRenderer;
+    const int depth = board.sortingOrder();
+    const auto pressNow = [&](int index) {
+        screen->OnBoosterButtonPressed(Button(index));
+        RunFrames(2);
+    };
+
+    Press(0);
+    pressNow(0);
+    ASSERT_TRUE(screen->boosterOverlay() && screen->boosterOverlay()->IsClosing()) << "it eases out";
+    pressNow(0);
+    RunFor(0.6);
+    EXPECT_TRUE(Button(0).isSelected());
+    ASSERT_TRUE(screen->boosterOverlay()) << "the booster is armed, so its overlay is up";
+    EXPECT_FALSE(screen->boosterOverlay()->IsClosing());
+    EXPECT_EQ(screen->boosterOverlay()->booster, Button(0).boosterDescription());
+    EXPECT_EQ(board.sortingOrder(), depth + BoosterInstructionOverlay::SortOrderDelta) << "lifted once";
+
+    // Put back, armed and put back again, all within the ease-out: nothing stays up.
+    pressNow(0);
+    pressNow(1);
+    pressNow(1);
+    RunFor(0.6);
+    EXPECT_FALSE(game->currentBooster());
+    EXPECT_FALSE(screen->boosterOverlay());
+    EXPECT_EQ(board.sortingOrder(), depth);
 }
 
 TEST_F(GameScreenTest, ThePanelIgnoresBoostersWhileTheBoardTakesNoInput) {
