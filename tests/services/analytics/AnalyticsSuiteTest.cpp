@@ -92,6 +92,27 @@ TEST_F(Suite, TheFirstRuleThatMatchesDecidesBeforeAndAfterTheListeners) {
     EXPECT_FALSE(Passes(AnalyticsEvent(Name::levelStart)));
 }
 
+TEST_F(Suite, RenewedSettingsFilterWithoutAContextOnlyOnceSettingsWereGiven) {
+    content.Add("Settings", R"(
+        is: AnalyticsEventSettingsDescription
+        analyticsEvents:
+          - {name: levelStart, isDisabled: true}
+          - name: taskCompleted
+            requirements: {requirements: [{is: DecorationTaskCompletedRequirement, taskDescription: Task}]})");
+    content.Add("Task", "{is: DecorationAreaTaskDescription, id: 9}");
+    const auto settings = content.Load<AnalyticsEventSettingsDescription>("Settings");
+
+    suite.RenewSettings(settings);
+    EXPECT_TRUE(Passes(AnalyticsEvent(Name::levelStart))) << "no settings were given yet";
+
+    suite.SetContext(std::make_shared<NewcomerContext>(), settings);
+    suite.SetContext(nullptr, nullptr);
+    suite.RenewSettings(settings);
+    EXPECT_FALSE(Passes(AnalyticsEvent(Name::levelStart)));
+    EXPECT_TRUE(Passes(AnalyticsEvent(Name::taskCompleted)))
+        << "without a context requirements are not asked";
+}
+
 TEST_F(Suite, AConnectionErrorWithoutANetworkSaysSo) {
     AnalyticsUtils::SendConnectionErrorAnalyticsEvent(suite, AnalyticsErrorMessage::MaintenanceMode);
     platform.scriptedDevice().isOnline = false;
