@@ -1,11 +1,13 @@
 #include "foundation/json/Json.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/services/ServiceLocatorExtensions.h"
+#include "player/account/IAccountManager.h"
 #include "services/ServicesTest.h"
 #include "services/analytics/AnalyticsEventSettingsDescription.h"
 #include "services/analytics/AnalyticsProduct.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/AnalyticsUtils.h"
+#include "services/analytics/ui/PurchaseLivesUIAnalyticsEventTrigger.h"
 #include "services/analytics/ui/ToggleToButton.h"
 
 namespace {
@@ -36,6 +38,29 @@ struct NewcomerContext final : IRequirementContext {
     bool HasCompletedLevel(const BaseLevelDescription&) const override { return false; }
     bool IsViewActive(const AssetReference<Template>&) const override { return false; }
     bool IsLevelActive(const BaseLevelDescription&) const override { return false; }
+};
+
+/// An account manager before the player has arrived; nothing else is asked of it.
+struct NoPlayerAccountManager final : Tracked, IAccountManager {
+    Ref<LocalUser> localUser() const override { return nullptr; }
+    void TryGetAccount(const std::string&, AccountCallback, ErrorCallback) override {}
+    const SocialPlatformManagers& socialPlatforms() const override { return none; }
+    Ref<ISocialPlatformManager> FindSocialPlatform(SocialPlatform) const override { return nullptr; }
+    IRemoteAchievements& remoteAchievements() override { throw InvalidOperationException("no player"); }
+    bool isAccountBackedUp() const override { return false; }
+    bool IsAuthenticating() const override { return false; }
+    bool IsFindingLinkedAccount() const override { return false; }
+    const OtherAccountResultNode* GetOtherAcccount(const LoginPtr&) const override { return nullptr; }
+    bool IsLinkedToOtherAccount(const LoginPtr&) const override { return false; }
+    bool IsVerified(const LoginPtr&) const override { return false; }
+    void ReAuthenticate() override {}
+    void TryLinkAccount(const LoginPtr&, Callback, ErrorCallback) override {}
+    void SwitchToOtherAccount(const LoginPtr&, Callback, ErrorCallback) override {}
+    void TryStoreAccountAuthAndLogout(const LoginPtr&) override {}
+    void CreateNewUser() override {}
+    void Destroy() override {}
+
+    SocialPlatformManagers none;
 };
 
 class Suite : public ServicesTest {
@@ -138,6 +163,22 @@ TEST_F(Suite, ATriggerReportsEachEnablingAndClickOnceItHasItsServices) {
         tab->GetComponent<ToggleToButton>()->OnToggleValueChanged(isOn);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2], R"({"UIName":"Map","UIAction":"Open","UIType":"Tab","clientVersion":"1.2.3"})");
+}
+
+TEST_F(Suite, TheLivesTriggerWithoutAPlayerSendsWithoutTheWaitForALife) {
+    const Ref<SceneObject> button = Spawn(R"(
+        components:
+          PurchaseLivesUIAnalyticsEventTrigger: {uiName: Lives, uiAction: Open, uiType: Button})");
+    NoPlayerAccountManager accounts;
+    Corvantine::ServiceLocator locator;
+    locator.Register(Ref(&suite));
+    locator.Register(Ref<Tracked>(&accounts));
+    ServiceLocatorExtensions::ProvideServices(locator, *button);
+
+    button->GetComponent<PurchaseLivesUIAnalyticsEventTrigger>()->TriggerEvent();
+    EXPECT_THAT(
+        sent,
+        ElementsAre(R"({"UIName":"Lives","UIAction":"Open","UIType":"Button","clientVersion":"1.2.3"})"));
 }
 
 TEST(AnalyticsEvent, TakesParametersFromAnother) {
