@@ -35,6 +35,7 @@
 #include "player/views/TooltipManager.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AccountAnalyticsManager.h"
+#include "services/analytics/AnalyticsEventSettingsDescription.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/performance/GamePerformanceAnalytics.h"
 #include "services/signin/SocialPlatformFactory.h"
@@ -155,6 +156,10 @@ Task<> GameServices::BuildDescriptions() {
     descriptionDatabase =
         MakeAndRegister<Corvantine::Descriptions::DescriptionDatabase>(request.asset(), loader);
     ::DescriptionDatabase::SetInstance(descriptionDatabase);
+    // The teardown let go of the last run's settings, which died with its database.
+    if (analyticsSuite)
+        analyticsSuite->RenewSettings(
+            descriptionDatabase->FindDescription<AnalyticsEventSettingsDescription>());
 }
 
 void GameServices::BuildLocalization() {

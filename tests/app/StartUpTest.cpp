@@ -298,6 +298,26 @@ TEST_F(StartUp, AFirstAccountErrorRestartsAndTheNextOpensTheCorruptionMenuWithAn
     EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
 }
 
+TEST_F(StartUp, AfterARestartTheSettingsFilterEventsBeforeTheUserArrives) {
+    RunUntilMainMenu();
+    const Ref<AnalyticsSuite> suite =
+        MainController::instance()->serviceLocator().GetService<AnalyticsSuite>();
+    int disabledSent = 0;
+    suite->AnalyticsEventSendingEvent.Subscribe(&listener, [&](AnalyticsEvent& event) {
+        if (event.eventName() == AnalyticsEventName::Undefined) ++disabledSent;
+    });
+
+    AppLauncher::instance()->RestartApp();
+    playtest->RunUntil("the new descriptions", [] {
+        const Ref<MainController> controller = MainController::instance();
+        return controller && !controller->localUser() &&
+               controller->serviceLocator().GetServiceOrDefault<IDescriptionDatabase>();
+    });
+    suite->Send(AnalyticsEvent(AnalyticsEventName::Undefined));
+    EXPECT_EQ(disabledSent, 0) << "the shipped settings disable it";
+    RunUntilMainMenu();
+}
+
 TEST_F(StartUp, AnAccountThatArrivesForgivesTheErrorsBeforeIt) {
     // An error, the account, an error: restart, main menu, restart, main menu.
     disk_->failuresLeft = 1;

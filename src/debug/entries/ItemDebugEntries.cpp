@@ -1,6 +1,7 @@
 #include "debug/entries/ItemDebugEntries.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "foundation/descriptions/IDescriptionDatabase.h"
 #include "foundation/runtime/DebugUtils.h"
@@ -14,9 +15,19 @@
 #include "player/user/IDebugService.h"
 
 std::optional<int> ParseDebugInteger(const std::string& text) {
+    constexpr std::string_view Spaces = " \t\n\v\f\r";
+    std::string_view number(text);
+    const std::size_t first = number.find_first_not_of(Spaces);
+    if (first == std::string_view::npos) return std::nullopt;
+    number = number.substr(first, number.find_last_not_of(Spaces) - first + 1);
+    // The reader takes a minus sign but not a plus.
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);
+        if (number.starts_with('-')) return std::nullopt;
+    }
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
     return value;
 }
 

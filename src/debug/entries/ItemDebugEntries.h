@@ -103,5 +103,5 @@ private:
     int count_ = 0;
 };
 
-/// The whole of the text as a 32-bit integer, or nothing.
+/// The whole of the text as a 32-bit integer, or nothing. Spaces around it and a sign are allowed.
 std::optional<int> ParseDebugInteger(const std::string& text);

@@ -39,7 +39,8 @@ private:
         }
         const Loading backupLoad = backup->LoadGameAsync(token);
         std::shared_ptr<TData> record = co_await backupLoad;
-        Log::Warning("The backup was loaded in place of the save: {}", MessageOf(primaryLoad.failure()));
+        Log::Warning("[BackupHandlerGameDataStore.Load] The backup was loaded in place of the save: {}",
+                     MessageOf(primaryLoad.failure()));
         co_return record;
     }
 

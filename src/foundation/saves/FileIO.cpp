@@ -42,7 +42,8 @@ Task<> FileIO::SetAsideAsync(const std::filesystem::path& path) {
         if (!files->Exists(path)) return;
         const Files::Path kept = FreePathBeside(*files, path);
         files->Rename(path, kept);
-        Log::Warning("{} could not be used, and is kept as {}.", path.string(), kept.filename().string());
+        Log::Warning("[FileIO.SetAsideAsync] {} could not be used, and is kept as {}.", path.string(),
+                     kept.filename().string());
     });
 }
 

@@ -19,7 +19,8 @@ void ShowRewardletsInMainMenuAction::Start(IServiceLocator& serviceLocator) {
     // The rewards are the player's already: without a home screen to fly to, they simply do not fly.
     if (!mainMenuRewardletsManager_ || !homeScreen_) {
         Log::Warning(
-            "The rewards of the level cannot fly in: the home screen or its reward effects are missing");
+            "[ShowRewardletsInMainMenuAction.Start] The rewards of the level cannot fly in: the home "
+            "screen or its reward effects are missing");
         EndEvent.Raise(*this);
         return;
     }
@@ -52,7 +53,7 @@ void ShowRewardletsInMainMenuAction::QueueRewardlet(const ItemDescription& item)
     const Ref<RewardletTarget> target = manager.GetTarget(item.Id());
     const auto* component = item.FindComponentDescription<RewardletComponentDescription>();
     if (!target || !component) {
-        Log::Warning("{} does not fly in: {}", item.name(),
+        Log::Warning("[ShowRewardletsInMainMenuAction.QueueRewardlet] {} does not fly in: {}", item.name(),
                      target ? "it has no RewardletComponentDescription"
                             : "no RewardletTarget on the home screen counts it");
         return;

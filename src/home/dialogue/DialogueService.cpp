@@ -10,7 +10,8 @@ void DialogueService::StartSequence(Ref<const DialogueSequence> sequence) {
     StopSequence();
     if (!sequence || sequence->length() == 0) {
         // Nothing to say is a mistake of the script; whoever waits for the end must still get it.
-        Log::Error("a dialogue without lines was started{}", sequence ? " (" + sequence->path() + ")" : "");
+        Log::Error("[DialogueService.StartSequence] a dialogue without lines was started{}",
+                   sequence ? " (" + sequence->path() + ")" : "");
         SequenceFinished.Raise();
         return;
     }

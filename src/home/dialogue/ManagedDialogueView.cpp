@@ -96,7 +96,8 @@ void ManagedDialogueView::SetCharacter(const CharacterDialogueStepData* data) {
     const CharacterState* const state =
         data->stateId.empty() ? character.defaultState() : character.GetState(data->stateId);
     if (!state) {
-        Log::Warning("{} has no pose \"{}\"; the last one stays", character.path(), data->stateId);
+        Log::Warning("[ManagedDialogueView.SetCharacter] {} has no pose \"{}\"; the last one stays",
+                     character.path(), data->stateId);
         return;
     }
     poseLoad_.Stop();
@@ -110,7 +111,7 @@ Routine ManagedDialogueView::ShowPose(AssetReference<Template> posePrefab) {
     const Ref<Template> pose = load.result();
     if (!pose) {
         load.Release();
-        Log::Error("the pose {} did not load", posePrefab.path());
+        Log::Error("[ManagedDialogueView.ShowPose] the pose {} did not load", posePrefab.path());
         co_return;
     }
     RemovePose();

@@ -70,7 +70,8 @@ void GameTutorialHelper::OnLevelFailed() {
         descriptionDatabase_->FindDescription<TutorialDescription>(levelFailedTutorialId);
     const Ref<LocalUser> user = accountManager_->localUser();
     if (!tutorial) {
-        Log::Error("there is no tutorial {} for a lost level", levelFailedTutorialId);
+        Log::Error("[GameTutorialHelper.OnLevelFailed] there is no tutorial {} for a lost level",
+                   levelFailedTutorialId);
         return;
     }
     if (!user) return;

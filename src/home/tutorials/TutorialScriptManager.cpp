@@ -22,7 +22,7 @@ void TutorialScriptManager::Check() const {
 void TutorialScriptManager::OnStart() {
     if (!groupScriptStep) {
         // Ends it uncompleted, as if its scene had gone.
-        Log::Error("{}: the tutorial has no script to run", object().path());
+        Log::Error("[TutorialScriptManager.OnStart] {}: the tutorial has no script to run", object().path());
         object().Destroy();
         return;
     }

@@ -20,7 +20,8 @@ Asset& LoadOrWarn(AssetStore& store, const std::string& path) {
     try {
         return store.Load(path);
     } catch (...) {
-        Log::Warning("{} cannot be loaded: {}", path, MessageOf(std::current_exception()));
+        Log::Warning("[AssetLibrary.RunLoad] {} cannot be loaded: {}", path,
+                     MessageOf(std::current_exception()));
         throw;
     }
 }

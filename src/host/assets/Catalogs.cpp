@@ -89,7 +89,7 @@ void Catalogs::Initialize() {
     try {
         ReadDownloaded();
     } catch (const Exception& failure) {
-        Log::Warning("The downloaded catalog is passed over: {}", failure.what());
+        Log::Warning("[Catalogs.Initialize] The downloaded catalog is passed over: {}", failure.what());
     }
 }
 
@@ -110,7 +110,8 @@ Task<std::vector<std::string>> Catalogs::CheckForUpdates() {
         if (hash != locator.localHash) ids.push_back(locator.id);
     } catch (const AssetException& failure) {
         if (locator.remoteHashLocation != hashLocation_) throw;
-        Log::Warning("The content server cannot be asked for updates: {}", failure.what());
+        Log::Warning("[Catalogs.CheckForUpdates] The content server cannot be asked for updates: {}",
+                     failure.what());
     }
     co_return ids;
 }

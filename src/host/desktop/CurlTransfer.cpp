@@ -75,10 +75,14 @@ void CurlTransfer::End(CURLcode result) {
         if (status < 200 || status > 299) response_.error = fmt::format("HTTP status {}", status);
         ReadHeaders();
         progress_ = 1;
+    } else if (result == CURLE_WRITE_ERROR) {
+        // The server answered, but part of a reply is no reply.
+        long status = 0;
+        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+        response_ = {
+            .status = static_cast<int>(status), .error = "The reply is too large", .isProcessingError = true};
     } else {
-        // Part of a reply is no reply.
-        response_ = {.error =
-                         result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+        response_ = {.error = curl_easy_strerror(result)};
     }
     hasEnded_ = true;
 }

@@ -49,7 +49,8 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t process = 0;
     if (const int error = StartApart(process, arguments.data())) {
-        Log::Warning("Cannot start {}: {}.", program, std::generic_category().message(error));
+        Log::Warning("[DesktopUrlOpener.Open] Cannot start {}: {}.", program,
+                     std::generic_category().message(error));
         return false;
     }
     // It may run for as long as the program that it opens.

@@ -41,7 +41,7 @@ SdlTextureCache::Copy SdlTextureCache::Get(const std::shared_ptr<Texture>& textu
                      DrawList::MostHalvings);
             }
         } catch (const Exception& failure) {
-            Log::Error("A picture cannot be drawn. {}", failure.what());
+            Log::Error("[SdlTextureCache.Get] A picture cannot be drawn. {}", failure.what());
             entry.hasFailed = true;
         }
     }

@@ -35,6 +35,10 @@ struct HttpResponse {
     /// Why the request failed, for the log; empty on a status from 200 to 299.
     std::string error;
 
+    /// The reply came but could not be taken in, as one larger than the client allows: `status` is the
+    /// server's, and there is no body.
+    bool isProcessingError = false;
+
     bool succeeded() const { return error.empty(); }
     bool isConnectionError() const { return status == 0; }
 };

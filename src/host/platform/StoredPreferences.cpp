@@ -84,7 +84,8 @@ StoredPreferences::StoredPreferences(Files& files, const Clock& clock) : files_(
     try {
         if (files_.Exists(path())) values_ = Decoder(files_.Read(path())).Decode();
     } catch (const IOException& failure) {
-        Log::Warning("Using the default preferences in place of {}. {}", path().string(), failure.what());
+        Log::Warning("[StoredPreferences] Using the default preferences in place of {}. {}", path().string(),
+                     failure.what());
     }
 }
 

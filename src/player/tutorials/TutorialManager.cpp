@@ -121,7 +121,9 @@ void TutorialManager::AbandonTutorial(const TutorialDescription& tutorial) {
     const AppRun& run = AppRun::Get();
     if (run.isQuitting || run.isRestarting) return;
 
-    Log::Warning("Tutorial {} ended before its script did; it stays to be done", tutorial.Id());
+    Log::Warning(
+        "[TutorialManager.AbandonTutorial] Tutorial {} ended before its script did; it stays to be done",
+        tutorial.Id());
     validationService_->EndBatch();
     EndTutorialAction();
 }

@@ -33,6 +33,12 @@ void AnalyticsSuite::SetContext(std::shared_ptr<IRequirementContext> requirement
                                 Ref<const AnalyticsEventSettingsDescription> settingsDescription) {
     requirementContext_ = std::move(requirementContext);
     settingsDescription_ = settingsDescription;
+    if (settingsDescription) hasHadSettings_ = true;
+}
+
+void AnalyticsSuite::RenewSettings(Ref<const AnalyticsEventSettingsDescription> settingsDescription) {
+    requirementContext_ = nullptr;
+    if (hasHadSettings_) settingsDescription_ = settingsDescription;
 }
 
 void AnalyticsSuite::Send(AnalyticsEvent event) {

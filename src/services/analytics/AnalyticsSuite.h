@@ -32,6 +32,10 @@ public:
     void SetContext(std::shared_ptr<IRequirementContext> requirementContext,
                     Ref<const AnalyticsEventSettingsDescription> settingsDescription);
 
+    /// A restart builds the descriptions anew. Settings given before go on in the new copy, without a context
+    /// until the next user arrives; before the first settings, every event still passes.
+    void RenewSettings(Ref<const AnalyticsEventSettingsDescription> settingsDescription);
+
     void Send(AnalyticsEvent event);
 
     /// Without the client version and the listeners' parameters.
@@ -50,4 +54,5 @@ private:
     std::string applicationVersion_;
     std::shared_ptr<IRequirementContext> requirementContext_;
     Ref<const AnalyticsEventSettingsDescription> settingsDescription_;
+    bool hasHadSettings_ = false;
 };

@@ -92,7 +92,9 @@ Routine DroidkinSocialLocalUser::DownloadPhoto(std::string url) {
         const Bitmap picture = Png::Decode(response.body);
         if (image_) AssignImage(picture);
     } catch (const PictureException&) {
-        Log::Warning("The player's picture is not one that can be shown; the default one stays.");
+        Log::Warning(
+            "[DroidkinSocialLocalUser.DownloadPhoto] The player's picture is not one that can be shown; "
+            "the default one stays.");
     }
 }
 

@@ -115,7 +115,9 @@ LoginPtr GameCenterSocialPlatformManager::CreateLoginNodeImpl(const std::string&
         login = nodeSerializer_->Deserialize<GameCenterLoginNode>(authenticationToken);
     } catch (const Exception&) {
         // The token itself is never logged: it is the player's proof of identity.
-        Log::Warning("The Game Center identity verification could not be read; the sign-in is dropped.");
+        Log::Warning(
+            "[GameCenterSocialPlatformManager.CreateLoginNodeImpl] The Game Center identity "
+            "verification could not be read; the sign-in is dropped.");
         return nullptr;
     }
     if (login) login->appleId = localGameUser_->uid;

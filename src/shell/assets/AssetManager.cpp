@@ -36,7 +36,7 @@ std::unique_ptr<AssetManager> CreateCatalogAssetManager() {
     try {
         description = library.BuiltIn<BalanceVersionDescription>(path);
     } catch (const Exception& failure) {
-        Log::Warning("{} cannot be read: {}", path, failure.what());
+        Log::Warning("[AssetManager.CreateCatalogAssetManager] {} cannot be read: {}", path, failure.what());
     }
     // A build without one has no balance version of its own, as a description that does not set it.
     const BalanceVersionDescription unset;

@@ -127,7 +127,8 @@ void CatalogAssetBundleService::OnCompleted(Pipelines::IAssetBundleLoadingPipeli
     if (!isAssetBundlesLoaded_) {
         const std::exception_ptr failure = pipeline.operationException();
         if (IsCausedByIOException(failure)) {
-            Log::Error("The asset bundles could not be updated: {}", MessageOf(failure));
+            Log::Error("[CatalogAssetBundleService.OnCompleted] The asset bundles could not be updated: {}",
+                       MessageOf(failure));
             LoadFailedEvent.Raise(LoadFailedCause::IOException);
         } else {
             LoadFailedEvent.Raise(LoadFailedCause::Other);

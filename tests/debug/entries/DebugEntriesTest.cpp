@@ -57,10 +57,14 @@ TEST_F(DebugTest, ACountSetFromTheMenuLandsInBothRecords) {
         std::string_view entry, id, count;
         int itemId, expected;
     };
-    for (const Case& c : {Case{"Coins", "", "250", ItemIdConstants::COIN_CURRENCY_ID, 250},
-                          Case{"Coins", "", "lots", ItemIdConstants::COIN_CURRENCY_ID, 0},
-                          Case{"AnyItem", "1003", "7", ItemIdConstants::STAR_CURRENCY_ID, 7},
-                          Case{"AnyItem", "1003", "-3", ItemIdConstants::STAR_CURRENCY_ID, 0}}) {
+    constexpr int Coins = ItemIdConstants::COIN_CURRENCY_ID, Stars = ItemIdConstants::STAR_CURRENCY_ID;
+    for (const Case& c : {Case{"Coins", "", "250", Coins, 250}, Case{"Coins", "", "lots", Coins, 0},
+                          Case{"Coins", "", " 40\t", Coins, 40}, Case{"Coins", "", "12a", Coins, 0},
+                          Case{"Coins", "", "+12", Coins, 12}, Case{"Coins", "", "", Coins, 0},
+                          Case{"Coins", "", "30", Coins, 30}, Case{"Coins", "", "+-5", Coins, 0},
+                          Case{"Coins", "", "30", Coins, 30}, Case{"Coins", "", "2147483648", Coins, 0},
+                          Case{"AnyItem", "1003", "7", Stars, 7}, Case{"AnyItem", "1003", "-3", Stars, 0},
+                          Case{"AnyItem", " +1003 ", "9", Stars, 9}}) {
         auto& entry = Entry<BaseSetItemCountDebugEntry>(c.entry);
         Part<TextInput>("PlayerPage/" + std::string(c.entry) + "/Count").SetText(std::string(c.count));
         if (!c.id.empty()) Part<TextInput>("PlayerPage/AnyItem/Id").SetText(std::string(c.id));

@@ -79,7 +79,6 @@ TEST_F(Http, WhateverGoesWrongGivesAnErrorAndNoBody) {
              {.url = server.UrlOf("/silent"), .timeoutSeconds = 0.02f},
              {.url = server.UrlOf("/silent")},
              {.url = server.UrlOf("/cut")},
-             {.url = server.UrlOf("/huge")},
              {.url = server.UrlOf("/loop")},
              {.url = server.UrlOf("/file")},
              {.url = server.UrlOf("/fine"), .headers = {{"key", "k\r\nSmuggled: yes"}}},
@@ -90,7 +89,13 @@ TEST_F(Http, WhateverGoesWrongGivesAnErrorAndNoBody) {
         const HttpResponse response = Exchange(request);
         EXPECT_TRUE(response.isConnectionError() && !response.succeeded()) << request.url;
         EXPECT_EQ(response.body, "") << request.url;
+        EXPECT_FALSE(response.isProcessingError) << request.url;
     }
+    // A reply too large to take in did come, and says how it ended.
+    const HttpResponse huge = Exchange({.url = server.UrlOf("/huge")});
+    EXPECT_TRUE(huge.isProcessingError && !huge.succeeded() && !huge.isConnectionError());
+    EXPECT_EQ(huge.status, 200);
+    EXPECT_EQ(huge.body, "");
     EXPECT_EQ(Exchange({.url = server.UrlOf("/missing")}).status, 404);
 }
 

@@ -1,11 +1,13 @@
 #include "foundation/json/Json.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/services/ServiceLocatorExtensions.h"
+#include "player/account/IAccountManager.h"
 #include "services/ServicesTest.h"
 #include "services/analytics/AnalyticsEventSettingsDescription.h"
 #include "services/analytics/AnalyticsProduct.h"
 #include "services/analytics/AnalyticsSuite.h"
 #include "services/analytics/AnalyticsUtils.h"
+#include "services/analytics/ui/PurchaseLivesUIAnalyticsEventTrigger.h"
 #include "services/analytics/ui/ToggleToButton.h"
 
 namespace {
@@ -36,6 +38,29 @@ struct NewcomerContext final : IRequirementContext {
     bool HasCompletedLevel(const BaseLevelDescription&) const override { return false; }
     bool IsViewActive(const AssetReference<Template>&) const override { return false; }
     bool IsLevelActive(const BaseLevelDescription&) const override { return false; }
+};
+
+/// An account manager before the player has arrived; nothing else is asked of it.
+struct NoPlayerAccountManager final : Tracked, IAccountManager {
+    Ref<LocalUser> localUser() const override { return nullptr; }
+    void TryGetAccount(const std::string&, AccountCallback, ErrorCallback) override {}
+    const SocialPlatformManagers& socialPlatforms() const override { return none; }
+    Ref<ISocialPlatformManager> FindSocialPlatform(SocialPlatform) const override { return nullptr; }
+    IRemoteAchievements& remoteAchievements() override { throw InvalidOperationException("no player"); }
+    bool isAccountBackedUp() const override { return false; }
+    bool IsAuthenticating() const override { return false; }
+    bool IsFindingLinkedAccount() const override { return false; }
+    const OtherAccountResultNode* GetOtherAcccount(const LoginPtr&) const override { return nullptr; }
+    bool IsLinkedToOtherAccount(const LoginPtr&) const override { return false; }
+    bool IsVerified(const LoginPtr&) const override { return false; }
+    void ReAuthenticate() override {}
+    void TryLinkAccount(const LoginPtr&, Callback, ErrorCallback) override {}
+    void SwitchToOtherAccount(const LoginPtr&, Callback, ErrorCallback) override {}
+    void TryStoreAccountAuthAndLogout(const LoginPtr&) override {}
+    void CreateNewUser() override {}
+    void Destroy() override {}
+
+    SocialPlatformManagers none;
 };
 
 class Suite : public ServicesTest {
@@ -92,6 +117,27 @@ TEST_F(Suite, TheFirstRuleThatMatchesDecidesBeforeAndAfterTheListeners) {
     EXPECT_FALSE(Passes(AnalyticsEvent(Name::levelStart)));
 }
 
+TEST_F(Suite, RenewedSettingsFilterWithoutAContextOnlyOnceSettingsWereGiven) {
+    content.Add("Settings", R"(
+        is: AnalyticsEventSettingsDescription
+        analyticsEvents:
+          - {name: levelStart, isDisabled: true}
+          - name: taskCompleted
+            requirements: {requirements: [{is: DecorationTaskCompletedRequirement, taskDescription: Task}]})");
+    content.Add("Task", "{is: DecorationAreaTaskDescription, id: 9}");
+    const auto settings = content.Load<AnalyticsEventSettingsDescription>("Settings");
+
+    suite.RenewSettings(settings);
+    EXPECT_TRUE(Passes(AnalyticsEvent(Name::levelStart))) << "no settings were given yet";
+
+    suite.SetContext(std::make_shared<NewcomerContext>(), settings);
+    suite.SetContext(nullptr, nullptr);
+    suite.RenewSettings(settings);
+    EXPECT_FALSE(Passes(AnalyticsEvent(Name::levelStart)));
+    EXPECT_TRUE(Passes(AnalyticsEvent(Name::taskCompleted)))
+        << "without a context requirements are not asked";
+}
+
 TEST_F(Suite, AConnectionErrorWithoutANetworkSaysSo) {
     AnalyticsUtils::SendConnectionErrorAnalyticsEvent(suite, AnalyticsErrorMessage::MaintenanceMode);
     platform.scriptedDevice().isOnline = false;
@@ -117,6 +163,22 @@ TEST_F(Suite, ATriggerReportsEachEnablingAndClickOnceItHasItsServices) {
         tab->GetComponent<ToggleToButton>()->OnToggleValueChanged(isOn);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2], R"({"UIName":"Map","UIAction":"Open","UIType":"Tab","clientVersion":"1.2.3"})");
+}
+
+TEST_F(Suite, TheLivesTriggerWithoutAPlayerSendsWithoutTheWaitForALife) {
+    const Ref<SceneObject> button = Spawn(R"(
+        components:
+          PurchaseLivesUIAnalyticsEventTrigger: {uiName: Lives, uiAction: Open, uiType: Button})");
+    NoPlayerAccountManager accounts;
+    Corvantine::ServiceLocator locator;
+    locator.Register(Ref(&suite));
+    locator.Register(Ref<Tracked>(&accounts));
+    ServiceLocatorExtensions::ProvideServices(locator, *button);
+
+    button->GetComponent<PurchaseLivesUIAnalyticsEventTrigger>()->TriggerEvent();
+    EXPECT_THAT(
+        sent,
+        ElementsAre(R"({"UIName":"Lives","UIAction":"Open","UIType":"Button","clientVersion":"1.2.3"})"));
 }
 
 TEST(AnalyticsEvent, TakesParametersFromAnother) {

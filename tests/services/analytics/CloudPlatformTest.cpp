@@ -127,6 +127,17 @@ TEST_F(CloudPlatform, AFailedEventIsTriedTwiceAndThenAgainWithTheNext) {
     EXPECT_THAT(log.TakeInfos(), IsEmpty());
 }
 
+TEST_F(CloudPlatform, AReplyTooLargeToReadIsNotSentAgain) {
+    LaunchAndDeliver();
+    platform.http = std::make_unique<CurlHttpClient>(HttpLimits{.largestReplyBytes = 100});
+    endpoint.Answer({.body = Bytes(101, 'x')});
+    suite->Send(AnalyticsEvent(Name::levelStart));
+    EXPECT_THAT(ArrivedNames(), ElementsAre("levelStart"));
+
+    suite->OnApplicationPause();
+    EXPECT_THAT(*Json::Deserialize(*Prefs::GetString(StoredQueue)).As<JsonArray>(), IsEmpty());
+}
+
 TEST_F(CloudPlatform, AnOutageKeepsOnlyTheOldestAndTheNewestEvent) {
     LaunchAndDeliver();
     endpoint.Answer({.status = 500});

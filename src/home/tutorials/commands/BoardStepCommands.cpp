@@ -11,13 +11,13 @@ namespace {
 /// Null, with the mistake logged, outside a level.
 GameTutorialHelper* FindHelper(std::string_view command) {
     GameTutorialHelper* const helper = World::Get().Find<GameTutorialHelper>().get();
-    if (!helper) Log::Error("{} found no level on the screen", command);
+    if (!helper) Log::Error("[{}.Run] found no level on the screen", command);
     return helper;
 }
 
 Ref<Piece> FindPiece(GameTutorialHelper& helper, int pieceIndex, std::string_view command) {
     const Ref<Piece> piece = helper.GetPiece(pieceIndex);
-    if (!piece) Log::Error("{} found no piece in slot {}", command, pieceIndex);
+    if (!piece) Log::Error("[{}.Run] found no piece in slot {}", command, pieceIndex);
     return piece;
 }
 

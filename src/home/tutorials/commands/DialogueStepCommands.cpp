@@ -10,7 +10,7 @@ namespace {
 /// Null, with the mistake logged, while no dialogue is showing.
 IDialogueView* ShownView(const Ref<DialogueService>& service, std::string_view command) {
     IDialogueView* const view = service ? service->dialogueView().get() : nullptr;
-    if (!view) Log::Error("{} found no dialogue on the screen", command);
+    if (!view) Log::Error("[{}.Run] found no dialogue on the screen", command);
     return view;
 }
 

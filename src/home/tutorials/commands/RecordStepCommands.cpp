@@ -24,7 +24,8 @@ void GuaranteeEnoughResourceItemStepCommand::AssignServices(IServiceLocator& ser
 void GuaranteeEnoughResourceItemStepCommand::Run() {
     const Ref<LocalUser> user = accountManager_->localUser();
     if (!itemDescription || !user) {
-        Log::Error("GuaranteeEnoughResourceItemStepCommand has no item, or no player, to give it to");
+        Log::Error(
+            "[GuaranteeEnoughResourceItemStepCommand.Run] there is no item, or no player to give it to");
         return;
     }
     const int shortfall = requiredAmount - user->GetItemCount(*itemDescription);
@@ -53,8 +54,8 @@ void TryCompleteTaskStepCommand::Run() {
     const Ref<DecorationAreaTaskDescription> task =
         descriptionDatabase_->FindDescription<DecorationAreaTaskDescription>(taskId);
     if (!controller || !task) {
-        Log::Error("TryCompleteTaskStepCommand found no {} for task {}", controller ? "task" : "harbour",
-                   taskId);
+        Log::Error("[TryCompleteTaskStepCommand.Run] found no {} for task {}",
+                   controller ? "task" : "harbour", taskId);
         return;
     }
     controller->CompleteTask(*task);

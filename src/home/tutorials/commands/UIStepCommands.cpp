@@ -15,7 +15,7 @@ namespace {
 std::vector<Ref<UITagManager::UITag>> TaggedOrLog(const UITagManager& tags, std::string_view tagName,
                                                   std::string_view command) {
     auto found = tags.FindUITags(tagName, true);
-    if (found.empty()) Log::Error("{} found nothing tagged \"{}\"", command, tagName);
+    if (found.empty()) Log::Error("[{}.Run] found nothing tagged \"{}\"", command, tagName);
     return found;
 }
 
@@ -36,7 +36,8 @@ void SetSortingOrderStepCommand::Run() {
     const Ref<Renderer> renderer =
         tag ? tag->object().GetComponentInChildren<Renderer>(Inactive::Include) : nullptr;
     if (!renderer) {
-        Log::Error("SetSortingOrderStepCommand found no renderer tagged \"{}\"", std::string_view(tagName));
+        Log::Error("[SetSortingOrderStepCommand.Run] found no renderer tagged \"{}\"",
+                   std::string_view(tagName));
         return;
     }
     renderer->SetSortingOrder(sortingOrder);
@@ -97,7 +98,7 @@ void ToggleLockableUIStepCommand::Run() {
         const Ref<UITagManager::UITag> tag = tagManager_->FindUITag(tagName, true);
         const Ref<ILockable> lockable = tag ? tag->object().GetComponent<ILockable>() : nullptr;
         if (!lockable) {
-            Log::Error("ToggleLockableUIStepCommand found nothing lockable tagged \"{}\"",
+            Log::Error("[ToggleLockableUIStepCommand.Run] found nothing lockable tagged \"{}\"",
                        std::string_view(tagName));
             continue;
         }

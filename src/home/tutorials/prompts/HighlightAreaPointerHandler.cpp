@@ -14,7 +14,9 @@ void HighlightAreaPointerHandler::Describe(TypeBuilder<HighlightAreaPointerHandl
 
 void HighlightAreaPointerHandler::OnCreate() {
     step_ = FindOwningScriptStep(object());
-    if (!step_) Log::Error("the prompt {} belongs to no tutorial step", object().path());
+    if (!step_)
+        Log::Error("[HighlightAreaPointerHandler.OnCreate] the prompt {} belongs to no tutorial step",
+                   object().path());
 }
 
 void HighlightAreaPointerHandler::OnPointerClick(const PointerEvent& event) {

@@ -25,7 +25,9 @@ void TutorialButtonPrompt::Check() const {
 
 void TutorialButtonPrompt::OnCreate() {
     step_ = FindOwningScriptStep(object());
-    if (!step_) Log::Error("the prompt {} belongs to no tutorial step", object().path());
+    if (!step_)
+        Log::Error("[TutorialButtonPrompt.OnCreate] the prompt {} belongs to no tutorial step",
+                   object().path());
 }
 
 void TutorialButtonPrompt::OnUpdate() {

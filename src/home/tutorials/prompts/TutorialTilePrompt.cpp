@@ -23,9 +23,12 @@ void TutorialTilePrompt::Check() const {
 
 void TutorialTilePrompt::OnCreate() {
     step_ = FindOwningScriptStep(object());
-    if (!step_) Log::Error("the prompt {} belongs to no tutorial step", object().path());
+    if (!step_)
+        Log::Error("[TutorialTilePrompt.OnCreate] the prompt {} belongs to no tutorial step",
+                   object().path());
     helper_ = World::Get().Find<GameTutorialHelper>();
-    if (!helper_) Log::Error("the prompt {} is outside a level", object().path());
+    if (!helper_)
+        Log::Error("[TutorialTilePrompt.OnCreate] the prompt {} is outside a level", object().path());
     rootCanvas_ = Canvas::RootOf(object());
     mainCamera_ = Camera::Main();
 }

@@ -42,7 +42,8 @@ void DragPieceToGridScriptStep::StartScriptStep() {
     piece_ = helper_ ? helper_->GetPiece(pieceIndex) : nullptr;
     if (!piece_) {
         // A mistake of the script, or a level that has moved on: the player must not be left waiting.
-        Log::Error("{}: there is no piece in slot {} to drag", object().path(), pieceIndex);
+        Log::Error("[DragPieceToGridScriptStep.StartScriptStep] {}: there is no piece in slot {} to drag",
+                   object().path(), pieceIndex);
         Finish();
         return;
     }
@@ -115,7 +116,8 @@ void WaitForBoosterScriptStep::Finish() {
         if (helper_) {
             helper_->UseBooster();
         } else {
-            Log::Error("{}: there is no level to use a booster in", object().path());
+            Log::Error("[WaitForBoosterScriptStep.Finish] {}: there is no level to use a booster in",
+                       object().path());
         }
     }
     CommandScriptStep::Finish();

@@ -1,5 +1,6 @@
 #include "home/tutorials/steps/DialogueScriptSteps.h"
 
+#include <string_view>
 #include <utility>
 
 #include "home/dialogue/DialogueSequence.h"
@@ -11,9 +12,10 @@
 namespace {
 
 /// The view of the dialogue on display; null, with an error, when there is none.
-IDialogueView* RequireView(const Ref<DialogueService>& service, const ScriptStep& step) {
+IDialogueView* RequireView(const Ref<DialogueService>& service, const ScriptStep& step,
+                           std::string_view where) {
     IDialogueView* const view = service ? service->dialogueView().get() : nullptr;
-    if (!view) Log::Error("{}: no dialogue is on display", step.object().path());
+    if (!view) Log::Error("{} {}: no dialogue is on display", where, step.object().path());
     return view;
 }
 
@@ -35,7 +37,8 @@ void DialogueScriptStep::StartScriptStep() {
     if (dialogueSequence) {
         dialogueService_->StartSequence(dialogueSequence);
     } else {
-        Log::Error("{}: the step has no dialogue to start", object().path());
+        Log::Error("[DialogueScriptStep.StartScriptStep] {}: the step has no dialogue to start",
+                   object().path());
     }
     Finish();
 }
@@ -88,11 +91,14 @@ void AdvanceDialogueOnFinishScriptStep::AssignServices(IServiceLocator& serviceL
 void AdvanceDialogueOnFinishScriptStep::StartScriptStep() {
     CommandScriptStep::StartScriptStep();
     if (!isRunning()) return;
-    if (IDialogueView* const view = RequireView(dialogueService_, *this)) view->SetInteractable(false);
+    if (IDialogueView* const view =
+            RequireView(dialogueService_, *this, "[AdvanceDialogueOnFinishScriptStep.StartScriptStep]"))
+        view->SetInteractable(false);
 }
 
 void AdvanceDialogueOnFinishScriptStep::OnFinish() {
-    if (IDialogueView* const view = RequireView(dialogueService_, *this)) {
+    if (IDialogueView* const view =
+            RequireView(dialogueService_, *this, "[AdvanceDialogueOnFinishScriptStep.OnFinish]")) {
         view->SetInteractable(true);
         view->ForceNext();
     }
@@ -113,7 +119,8 @@ void AdvanceDialogueScriptStep::AssignServices(IServiceLocator& serviceLocator) 
 void AdvanceDialogueScriptStep::StartScriptStep() {
     ScriptStep::StartScriptStep();
     if (!isRunning()) return;
-    IDialogueView* const view = RequireView(dialogueService_, *this);
+    IDialogueView* const view =
+        RequireView(dialogueService_, *this, "[AdvanceDialogueScriptStep.StartScriptStep]");
     if (!view) return;
     view->SetInteractable(false);
     isHolding_ = true;
@@ -123,7 +130,8 @@ void AdvanceDialogueScriptStep::StartScriptStep() {
 Routine AdvanceDialogueScriptStep::AdvanceAfterDelay(float seconds) {
     co_await Seconds(seconds);
     isHolding_ = false;
-    if (IDialogueView* const view = RequireView(dialogueService_, *this)) {
+    if (IDialogueView* const view =
+            RequireView(dialogueService_, *this, "[AdvanceDialogueScriptStep.AdvanceAfterDelay]")) {
         view->SetInteractable(true);
         view->ForceNext();
     }
@@ -151,7 +159,8 @@ void SetInputInteractiveScriptStep::AssignServices(IServiceLocator& serviceLocat
 
 void SetInputInteractiveScriptStep::StartScriptStep() {
     ScriptStep::StartScriptStep();
-    if (IDialogueView* const view = RequireView(dialogueService_, *this))
+    if (IDialogueView* const view =
+            RequireView(dialogueService_, *this, "[SetInputInteractiveScriptStep.StartScriptStep]"))
         view->SetInteractable(isInputInteractive);
     Finish();
 }

@@ -65,7 +65,9 @@ void GroupScriptStep::Next(bool skipped) {
                 return;
             }
             if (hasWrapped) {
-                Log::Error("{}: the repeatable group has no step to start; it finishes", object().path());
+                Log::Error(
+                    "[GroupScriptStep.Next] {}: the repeatable group has no step to start; it finishes",
+                    object().path());
                 Unhook();
                 Finish();
                 return;

@@ -29,7 +29,8 @@ void AutoPressButtonScriptStep::Press() const {
     const std::vector<Ref<IClickHandler>> handlers =
         tag ? tag->object().GetComponents<IClickHandler>() : std::vector<Ref<IClickHandler>>();
     if (handlers.empty()) {
-        Log::Error("{}: nothing tagged \"{}\" takes a tap", object().path(), std::string_view(uiTag));
+        Log::Error("[AutoPressButtonScriptStep.Press] {}: nothing tagged \"{}\" takes a tap", object().path(),
+                   std::string_view(uiTag));
         return;
     }
     PointerEvent click;

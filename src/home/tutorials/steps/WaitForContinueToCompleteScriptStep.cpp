@@ -14,7 +14,8 @@ void WaitForContinueToCompleteScriptStep::StartScriptStep() {
     if (!isRunning()) return;
     gameManager_ = World::Get().Find<GameManager>();
     if (!gameManager_) {
-        Log::Error("{}: there is no level to wait for", object().path());
+        Log::Error("[WaitForContinueToCompleteScriptStep.StartScriptStep] {}: there is no level to wait for",
+                   object().path());
         Finish();
         return;
     }

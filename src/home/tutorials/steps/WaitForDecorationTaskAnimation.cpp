@@ -26,7 +26,8 @@ void WaitForDecorationTaskAnimation::StartScriptStep() {
     }
     CommandScriptStep::StartScriptStep();
     if (isRunning() && !home) {
-        Log::Error("{}: there is no home screen to watch", object().path());
+        Log::Error("[WaitForDecorationTaskAnimation.StartScriptStep] {}: there is no home screen to watch",
+                   object().path());
         Finish();
     }
 }

@@ -64,7 +64,8 @@ void Animator::Set(AnimatorName name, ParameterType type, double value) {
 }
 
 void Animator::WarnOfMissing(std::string_view kind, AnimatorName name) const {
-    Log::Warning("{} has no {} {}", DescribeForLog(), kind, name.text.empty() ? "with that hash" : name.text);
+    Log::Warning("[Animator] {} has no {} {}", DescribeForLog(), kind,
+                 name.text.empty() ? "with that hash" : name.text);
 }
 
 AnimatorStateInfo Animator::playingState() const {

@@ -58,7 +58,7 @@ bool BundleCache::Clear() {
         DeleteFolder(aside);
         return true;
     } catch (const IOException& failure) {
-        Log::Warning("The bundle cache cannot be cleared: {}", failure.what());
+        Log::Warning("[BundleCache.Clear] The bundle cache cannot be cleared: {}", failure.what());
         return false;
     }
 }
@@ -76,7 +76,7 @@ Task<AssetBundle::Pointer> BundleCache::Download(BundleLocation location,
             const AssetBundle::Pointer cached = co_await opening;
             co_return cached;
         } catch (const AssetException& damage) {
-            Log::Warning("{} It is downloaded again.", damage.what());
+            Log::Warning("[BundleCache.Download] {} It is downloaded again.", damage.what());
         }
     }
     const Task<HttpResponse> request = Fetch(location, std::move(onProgress));
@@ -94,7 +94,7 @@ Task<> BundleCache::DeleteFolder(Files::Path folder) {
     try {
         co_await deleting;
     } catch (const IOException& failure) {
-        Log::Warning("Cleared bundles stay on the disk: {}", failure.what());
+        Log::Warning("[BundleCache.DeleteFolder] Cleared bundles stay on the disk: {}", failure.what());
     }
     --clearsUnderWay_;
 }

@@ -85,7 +85,8 @@ Routine GooglePubSubAnalyticsPlatform::Deliver(std::shared_ptr<QueuedAnalyticsEv
     for (int attempt = 0; attempt < MAX_RETRY_COUNT; ++attempt) {
         const Task<HttpResponse> exchange = Platform::Get().http->Send(request);
         const HttpResponse response = co_await exchange;
-        if (response.succeeded()) {
+        // A reply that could not be read still says the event arrived: sent again, it would count twice.
+        if (response.succeeded() || response.isProcessingError) {
             analyticsEventQueue_.Remove(event);
             break;
         }

@@ -12,7 +12,9 @@ void PurchaseLivesUIAnalyticsEventTrigger::AssignServices(IServiceLocator& servi
 }
 
 void PurchaseLivesUIAnalyticsEventTrigger::AddParameters(AnalyticsEvent& event) const {
-    const auto lives = accountManager_->localUser()->FindItem(ItemIdConstants::LIFE_CURRENCY_ID);
+    // A screen can show its control before the player has arrived, or after the player has gone.
+    const Ref<LocalUser> user = accountManager_->localUser();
+    const auto lives = user ? user->FindItem(ItemIdConstants::LIFE_CURRENCY_ID) : nullptr;
     if (const RechargeableComponent* const recharge = lives ? lives->rechargeableComponent() : nullptr)
         event.AddParam(AnalyticsEventParameter::secondsTillNextLife,
                        recharge->appointment.GetTimeLeft(DateTime::DeviceNowUtc()));
