@@ -333,7 +333,8 @@ TEST_F(InterruptedLoop, AKillInTheMiddleOfATutorialLeavesItToBeDoneAgainAndGrant
     ASSERT_LT(game->Count(StarId), before.stars) << "the task was not bought";
     game->KillNow();
     Restart(before);
-    EXPECT_TRUE(Lists(game->Run("state"), "views", "ManagedDialogueView")) << "the tutorial did not start again";
+    EXPECT_TRUE(Lists(game->Run("state"), "views", "ManagedDialogueView"))
+        << "the tutorial did not start again";
 
     game->Run("tutorial");
     const Progress after = game->Landed();
