@@ -221,9 +221,22 @@ TEST_F(AnalyticsScenario, EveryLevelPurchaseAndAreaReachesTheEndpointWithItsPara
     RunUntilHome();
     Arrivals();
 
-    // A lost level that the player continues, and wins.
+    // The first lost level: Marlo gives the continue, and the level goes on.
     Expect("level 2");
     EXPECT_EQ(Only(Arrivals(), "levelStart")["levelAttempts"], "2");
+    Board::Find()->FailLevel();
+    Expect("until LevelFailedOverlay");
+    Arrivals();
+    Expect("tutorial");
+    const PostedEvent& given = Only(Arrivals(), "continuePurchased");
+    EXPECT_EQ(given.Json("productsReceived"),
+              R"({"items":[{"item":{"itemName":"Free","itemType":"Continue","itemAmount":1}}]})");
+    Expect("autoplay");
+    EXPECT_EQ(Only(Arrivals(), "matchEnd")["continueUsed"], "1");
+
+    // A lost level that the player continues, and wins.
+    Expect("level 2");
+    EXPECT_EQ(Only(Arrivals(), "levelStart")["levelAttempts"], "3");
     Board::Find()->FailLevel();
     Expect("until LevelFailedOverlay");
     level = Arrivals();

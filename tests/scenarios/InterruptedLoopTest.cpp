@@ -180,6 +180,11 @@ public:
     /// say) may still be on its way: that is a moment to be killed at too.
     void Kill() {
         Landed();
+        KillNow();
+    }
+
+    /// Whatever is still held back from the file, as in the middle of a tutorial.
+    void KillNow() {
         process_.Signal(SIGKILL);
         EXPECT_EQ(process_.Wait(), 128 + SIGKILL);
     }
@@ -308,4 +313,34 @@ TEST_F(InterruptedLoop, AKillAnywhereInTheLoopLosesNothingGrantsNothingTwiceAndL
     const Progress after = game->Landed();
     EXPECT_TRUE(after.holdsSecondArea) << after;
     EXPECT_EQ(after.levelsWon, rewarded.levelsWon + 1);
+}
+
+// Killed in the middle of the first task's tutorial, with its task bought: the next start comes back to where
+// the tutorial began, the tutorial starts again, and done to its end it buys the task once.
+TEST_F(InterruptedLoop, AKillInTheMiddleOfATutorialLeavesItToBeDoneAgainAndGrantsNothingTwice) {
+    game = std::make_unique<Game>(data(), pipe(), starts);
+    game->Run("until MainMenu");
+    game->AtHome();
+    WinALevel();
+    const Progress before = game->Landed();
+    ASSERT_EQ(before.firstAreaTasks, 0);
+
+    // Marlo's two lines, then the Tasks button and the first task's price, each in the spotlight's hole.
+    for (const std::string_view step :
+         {"tap 0.5 0.5", "wait 1", "tap 0.5 0.5", "wait 1", "tap Hole", "wait 1", "tap Hole", "wait 0.5"}) {
+        game->Run(step);
+    }
+    ASSERT_LT(game->Count(StarId), before.stars) << "the task was not bought";
+    game->KillNow();
+    Restart(before);
+    EXPECT_TRUE(Lists(game->Run("state"), "views", "ManagedDialogueView"))
+        << "the tutorial did not start again";
+
+    game->Run("tutorial");
+    const Progress after = game->Landed();
+    EXPECT_EQ(after.firstAreaTasks, 1);
+    EXPECT_LT(after.stars, before.stars);
+    game->Kill();
+    Restart(after);
+    EXPECT_EQ(*Member(game->Run("state"), "tutorial"), JsonValue(false));
 }

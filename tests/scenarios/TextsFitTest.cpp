@@ -52,7 +52,11 @@ constexpr std::string_view Tour = R"(
     wait 1              # boosters
     tap Continue
     until turn
-    wait 1              # a level
+    wait 1              # a level, and Marlo's welcome
+    tap 0.5 0.5
+    wait 2              # his next line
+    tutorial
+    wait 1
     tap Bomb
     wait 1              # a booster's instructions
     tap Bomb

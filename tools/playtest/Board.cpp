@@ -73,7 +73,9 @@ Ref<GameManager> Board::Find() {
 }
 
 bool Board::TakesInput(const GameManager& gameManager) {
-    if (!gameManager.isRunning() || !gameManager.allowInteraction()) return false;
+    // The burning pieces of a continue are dealt ready to be dragged, before the board's next turn.
+    if (!gameManager.isRunning() || (!gameManager.allowInteraction() && !gameManager.currentContinue()))
+        return false;
     for (int slot = 0; slot < PiecePalette::Size; ++slot) {
         const Ref<Piece> piece = PieceAt(gameManager, slot);
         if (piece && piece->isInitialised() && piece->allowInteraction && !piece->isDragging()) return true;

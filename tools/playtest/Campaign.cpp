@@ -223,14 +223,14 @@ bool FollowTutorial(Playtest& playtest) {
     const Ref<GameManager> gameManager = Board::Find();
     if (!gameManager) return false;
     // The burning pieces of a continue are played like any others: the tutorial waits for them to be used.
-    if (gameManager->currentContinue() && Board::TakesInput(*gameManager)) return false;
+    if (gameManager->currentContinue() && gameManager->isRunning()) return false;
     return TapAt(playtest, std::nullopt);
 }
 
-/// Whether a tutorial under way waits for the level to be played on.
+/// Whether a continue is under way, whose pieces are to be played before a tutorial that waits for them ends.
 bool WaitsForPlay() {
     const Ref<GameManager> gameManager = Board::Find();
-    return gameManager && gameManager->currentContinue() && Board::TakesInput(*gameManager);
+    return gameManager && gameManager->currentContinue() && gameManager->isRunning();
 }
 
 class Player {
@@ -373,7 +373,7 @@ JsonObject Campaign::FollowTutorials(Playtest& playtest) {
     // A level's tutorial starts as its board is set out.
     int steps = 0;
     for (Ref<GameManager> game = Board::Find();
-         steps < MostSteps && game && !Board::TakesInput(*game) && !Board::HasEnded(*game);
+         steps < MostSteps && game && !Board::TakesInput(*game) && !Board::HasEnded(*game) && !WaitsForPlay();
          game = Board::Find()) {
         TapAt(playtest, std::nullopt);
         ++steps;

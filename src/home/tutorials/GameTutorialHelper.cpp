@@ -12,16 +12,20 @@
 #include "gameplay/pieces/Piece.h"
 #include "gameplay/pieces/PiecePalette.h"
 #include "gameplay/rules/GameManager.h"
+#include "home/tutorials/TutorialScriptManager.h"
 #include "host/core/DataNode.h"
 #include "host/core/Log.h"
 #include "host/core/TypeBuilder.h"
 #include "host/graphics/tiles/Tilemap.h"
 #include "host/scene/SceneObject.h"
+#include "host/scene/World.h"
 #include "player/account/IAccountManager.h"
 #include "player/tutorials/TutorialDescription.h"
 #include "player/tutorials/TutorialManager.h"
 #include "player/validation/IValidationService.h"
 #include "player/validation/ResourceCommands.h"
+#include "shell/scenes/LoadingView.h"
+#include "shell/views/ViewManager.h"
 
 void GameTutorialHelper::Describe(TypeBuilder<GameTutorialHelper>& type) {
     type.Field("sceneController", &GameTutorialHelper::sceneController)
@@ -38,6 +42,9 @@ void GameTutorialHelper::AssignServices(IServiceLocator& serviceLocator) {
     descriptionDatabase_ = serviceLocator.GetService<IDescriptionDatabase>();
     addResourceItemCommand_ =
         serviceLocator.GetService<IValidationService>()->GetCommand<AddResourceItemValidationCommand>();
+    if (viewManager_) viewManager_->ViewShown.Unsubscribe(this);
+    viewManager_ = serviceLocator.GetServiceOrDefault<ViewManager>();
+    if (viewManager_) viewManager_->ViewShown.Subscribe(this, &GameTutorialHelper::OnViewShown);
 }
 
 void GameTutorialHelper::OnCreate() {
@@ -62,6 +69,14 @@ void GameTutorialHelper::OnStartComplete() {
     if (!user) return;
     tutorialManager_->TryTriggerTutorial(
         std::make_shared<QuernstoneRequirementContext>(*user, *serviceLocator_));
+}
+
+void GameTutorialHelper::OnViewShown(View& view) {
+    // The scene is being left: its load waits for the tutorial to end, and the tutorial for a board that is
+    // going. The tutorial is put away undone, which lets the load go on.
+    if (!dynamic_cast<LoadingView*>(&view) || !tutorialManager_->isShowingTutorial()) return;
+    if (const Ref<TutorialScriptManager> runner = World::Get().Find<TutorialScriptManager>())
+        runner->object().Destroy();
 }
 
 void GameTutorialHelper::OnLevelFailed() {

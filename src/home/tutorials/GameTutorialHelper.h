@@ -18,10 +18,13 @@ class IAccountManager;
 class Piece;
 class Tilemap;
 class TutorialManager;
+class View;
+class ViewManager;
 
 /// What tutorials do with a level: copies of chosen cells drawn above their dimmed screen, another pool of
 /// pieces, the pieces on the palette, and cells by position. It also starts the level's tutorials: one as the
-/// scene has started, and the one of `levelFailedTutorialId` when the level is lost.
+/// scene has started, and the one of `levelFailedTutorialId` when the level is lost. A player who leaves the
+/// level in the middle of one leaves it undone: it starts again the next time that it can.
 ///
 /// It sits beside the `GameManager` and the `GameDisplay`.
 class GameTutorialHelper final : public Component, public IServiceConsumer {
@@ -71,12 +74,14 @@ private:
 
     void OnStartComplete();
     void OnLevelFailed();
+    void OnViewShown(View& view);
 
     Ref<IServiceLocator> serviceLocator_;
     Ref<TutorialManager> tutorialManager_;
     Ref<IAccountManager> accountManager_;
     Ref<IDescriptionDatabase> descriptionDatabase_;
     Ref<AddResourceItemValidationCommand> addResourceItemCommand_;
+    Ref<ViewManager> viewManager_;
 
     Ref<GameDisplay> gameDisplay_;
     Ref<GameManager> gameManager_;

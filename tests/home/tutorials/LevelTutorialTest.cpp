@@ -12,6 +12,7 @@
 #include "gameplay/pieces/PieceDescription.h"
 #include "gameplay/pieces/PiecePalette.h"
 #include "gameplay/rules/GameManager.h"
+#include "gameplay/screens/LevelCompleteOverlay.h"
 #include "home/HomeTest.h"
 #include "home/tutorials/GameTutorialHelper.h"
 #include "home/tutorials/TutorialsDone.h"
@@ -20,6 +21,7 @@
 #include "home/tutorials/steps/CommandScriptStep.h"
 #include "host/graphics/tiles/Tilemap.h"
 #include "host/graphics/tiles/TilemapRenderer.h"
+#include "host/scene/Scene.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Template.h"
 #include "host/scene/World.h"
@@ -240,6 +242,32 @@ TEST_F(LevelTutorialTest, AFinishedBoosterStepFiresTheArmedBoosterAtThePointer) 
     RunFor(1);
     EXPECT_EQ(used, 1);
     EXPECT_FALSE(board().tilemap->HasTile({2, 6}));
+}
+
+// The complete overlay's step waits for the overlay to go, not only to come; a command step then leaves the
+// level for the scene it names, through the loading view.
+TEST_F(LevelTutorialTest, TheCompleteOverlayStepWaitsForItToGoAndACommandChangesTheScene) {
+    PlayLevel(2);
+    const auto step = StartStep<ScriptStep>("components: {WaitForLevelCompleteViewScriptStep: {}}");
+    int finishes = 0;
+    step->Finished.Subscribe(Owner(helper), [&](bool) { ++finishes; });
+    game().CompleteLevel();
+    ASSERT_TRUE(RunUntil([] { return World::Get().Find<LevelCompleteOverlay>() != nullptr; }));
+    RunFor(0.5);
+    EXPECT_EQ(finishes, 0) << "the step did not wait for the overlay to go";
+    World::Get().Find<LevelCompleteOverlay>()->object().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(finishes, 1);
+
+    PlayLevel(2);
+    StartStep<ScriptStep>(R"(
+components:
+  CommandScriptStep:
+    autoComplete: true
+    startCommands:
+      - {is: ChangeSceneStepCommand, sceneName: MainMenu, loadingViewAssetReference: Prefabs/Shell/LoadingView}
+)");
+    EXPECT_TRUE(RunUntil([] { return World::Get().activeScene().name() == "MainMenu"; }));
 }
 
 } // namespace
