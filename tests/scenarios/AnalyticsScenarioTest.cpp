@@ -13,6 +13,7 @@
 #include "app/MainController.h"
 #include "app/RegisterTypes.h"
 #include "app/analytics/GameplayData.h"
+#include "foundation/descriptions/IDescriptionDatabase.h"
 #include "foundation/json/Json.h"
 #include "gameplay/rules/GameManager.h"
 #include "home/decoration/DecorationAreaController.h"
@@ -24,6 +25,8 @@
 #include "player/items/StackableComponent.h"
 #include "player/progress/DecorationAreaItem.h"
 #include "player/record/LocalUserNodeExtensions.h"
+#include "player/tutorials/TutorialDescription.h"
+#include "player/tutorials/TutorialStateItem.h"
 #include "player/user/IUserService.h"
 #include "playtest/Board.h"
 #include "playtest/Commands.h"
@@ -38,6 +41,9 @@ using testing::Contains;
 using testing::Not;
 
 namespace {
+
+/// The tutorial that hands the bomb over.
+constexpr int BombHandOverId = 7021;
 
 // The keys of each event, in the order they are set. `Send` adds the client version and the balances, and the
 // platform its own keys.
@@ -269,7 +275,9 @@ TEST_F(AnalyticsScenario, EveryLevelPurchaseAndAreaReachesTheEndpointWithItsPara
     Expect("tap GiveUp");
     EXPECT_EQ(Only(Arrivals(), "uiInteraction")["UIName"], "Give Up");
 
-    // A booster bought during a level.
+    // A booster bought during a level, once it has been handed over.
+    user().FindItem<TutorialStateItem>()->Add(
+        *locator().GetService<IDescriptionDatabase>()->FindDescription<TutorialDescription>(BombHandOverId));
     GiveBoth(ItemIdConstants::COIN_CURRENCY_ID, 1000);
     GiveBoth(GameplayData::BOMB_ID, 0);
     Expect("level 3");

@@ -5,10 +5,13 @@
 #include "gameplay/pieces/Piece.h"
 #include "gameplay/pieces/PiecePalette.h"
 #include "gameplay/rules/GameManager.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/ResourceToggleButton.h"
 #include "player/tutorials/TutorialDescription.h"
 #include "player/tutorials/TutorialManager.h"
 #include "playtest/Board.h"
 #include "scenarios/PlayedGame.h"
+#include "shell/views/ViewManager.h"
 
 namespace {
 
@@ -59,9 +62,12 @@ TEST_P(TutorialInput, LeavesTheFirstLevelsTutorialFinishable) {
     ASSERT_TRUE(game);
     game->piecePalette->ForAllPieces(
         [](Piece& piece, int slot) { EXPECT_TRUE(piece.restrictions().empty()) << "slot " << slot; });
-    JsonObject state = Run("state");
-    EXPECT_EQ(state["buttons"], JsonValue(Corvantine::JsonText::JsonArray{"Quit", "Bomb", "RocketHorizontal",
-                                                                          "RocketVertical"}));
+    // The boosters wait for their hand-overs, many levels on; the tutorial's own locks are gone.
+    const Ref<GameScreen> screen = locator().GetService<ViewManager>()->FindView<GameScreen>(true);
+    ASSERT_TRUE(screen);
+    for (const Ref<BoosterButton>& booster : screen->boosterButtons())
+        EXPECT_EQ(booster->isLocked(), booster->isWaitingForHandOver()) << booster->object().name();
+    EXPECT_EQ(Run("state")["buttons"], JsonValue(Corvantine::JsonText::JsonArray{"Quit"}));
     EXPECT_EQ(Run("autoplay")["won"], JsonValue(true));
 }
 
