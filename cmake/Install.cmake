@@ -6,11 +6,8 @@ include(GNUInstallDirs)
 set(GLIMMERWHARFS_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/glimmerwharfs)
 install(TARGETS glimmerwharfs RUNTIME DESTINATION ${GLIMMERWHARFS_INSTALL_DIR})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content DESTINATION ${GLIMMERWHARFS_INSTALL_DIR})
-install(CODE "
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    file(CREATE_LINK ../${GLIMMERWHARFS_INSTALL_DIR}/glimmerwharfs
-         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/glimmerwharfs\" SYMBOLIC)
-")
+file(CREATE_LINK ../${GLIMMERWHARFS_INSTALL_DIR}/glimmerwharfs ${PROJECT_BINARY_DIR}/glimmerwharfs-command SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/glimmerwharfs-command DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME glimmerwharfs)
 install(FILES dist/glimmerwharfs.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES content/Art/Icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME glimmerwharfs.svg)

@@ -21,6 +21,8 @@ struct Profile {
 
     /// Played before the monkey comes.
     int levelsWon;
+
+    friend void PrintTo(const Profile& profile, std::ostream* out) { *out << profile.name; }
 };
 
 /// Every answer of the run, one a line; the process has ended.
