@@ -1,3 +1,4 @@
+#include "host/core/BoundEvent.h"
 #include "host/core/TypeBuilder.h"
 #include "host/scene/Template.h"
 #include "support/PackedContentTest.h"
@@ -25,13 +26,15 @@ struct Mooring final : Component {
         type.Field("post", &Mooring::post)
             .Field("buoy", &Mooring::buoy)
             .Field("floating", &Mooring::floating)
-            .Field("cargo", &Mooring::cargo);
+            .Field("cargo", &Mooring::cargo)
+            .Field("onMoored", &Mooring::onMoored);
     }
 
     Ref<SceneObject> post;
     Ref<Buoy> buoy;
     Ref<IFloating> floating;
     Ref<Parcel> cargo;
+    BoundEvent<> onMoored;
 };
 
 /// Where a field leads, read through the registry as loading and cloning read it.
@@ -113,10 +116,14 @@ TEST_F(ReferenceFieldTest, ANameThatLeadsNowhereIsAMistakeAtItsLine) {
         {Quay("floating", "."), "the object \".\" has no IFloating"},
         {Quay("cargo", "Float"), "expected the name of a Parcel, but Float is a Template"},
         {Quay("cargo", "Post"), "expected the name of an asset, found \"Post\""},
+        // A scene's objects have nothing above them that content could name.
+        {"objects:\n  - {name: Quay, components: {Mooring: {post: .}}}", "a scene has no root"},
+        {"objects:\n  - {name: Quay, components: {Mooring: {onMoored: {call: SetActive, with: false}}}}",
+         "a scene has no root"},
     };
     std::vector<Matcher<std::string>> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const std::string file = fmt::format("Quay{}.yaml", i);
+        const std::string file = fmt::format("Quay{:02}.yaml", i);
         Write({{file, cases[i].first}});
         expected.push_back(AllOf(StartsWith("content/" + file + ":2: "), HasSubstr(cases[i].second)));
     }
