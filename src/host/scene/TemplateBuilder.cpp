@@ -72,6 +72,7 @@ std::unique_ptr<SceneObject> TemplateBuilder::BuildTemplate(const DataNode& data
 std::unique_ptr<SceneObject> TemplateBuilder::BuildScene(const DataNode& data) {
     data.AllowOnly({"objects"});
     std::unique_ptr<SceneObject> top = NewObject(source_.name());
+    sceneTop_ = top.get();
     AddChildren(*top, data.Require("objects"), *top);
     return top;
 }
@@ -181,11 +182,19 @@ AnyRef TemplateBuilder::ResolveReference(const DataNode& name, const TypeInfo& t
         name.AllowOnly({"asset"});
         return ReadContext::ResolveReference(name.Require("asset"), type);
     }
-    const AnyRef found = FindOnObject(RequireObject(*scope_, name.AsText(), name), type);
+    const AnyRef found = FindOnObject(RequireNamed(name), type);
     if (!found.target) name.Fail(fmt::format("the object \"{}\" has no {}", name.text, type.name()));
     return found;
 }
 
 Binding TemplateBuilder::ResolveOperation(const DataNode* target, const DataNode& call) {
-    return (target ? RequireObject(*scope_, target->AsText(), *target) : *scope_).RequireOperation(call);
+    if (!target && scope_ == sceneTop_)
+        call.Fail("a scene has no root to call an operation on, so expected a target");
+    return (target ? RequireNamed(*target) : *scope_).RequireOperation(call);
+}
+
+SceneObject& TemplateBuilder::RequireNamed(const DataNode& name) const {
+    if (scope_ == sceneTop_ && name.AsText() == ".")
+        name.Fail("a scene has no root, so expected the name of one of its objects");
+    return RequireObject(*scope_, name.AsText(), name);
 }

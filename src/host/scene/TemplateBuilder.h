@@ -37,9 +37,14 @@ private:
     AnyRef ResolveReference(const DataNode& name, const TypeInfo& type) override;
     Binding ResolveOperation(const DataNode* target, const DataNode& call) override;
 
+    /// The object that `name` means where a field is being read. A scene's top is hidden from the game, so
+    /// nothing in a scene can name it.
+    SceneObject& RequireNamed(const DataNode& name) const;
+
     const Asset& source_;
     std::vector<Entry> entries_;
     SceneObject* scope_ = nullptr;
+    const SceneObject* sceneTop_ = nullptr;
 };
 
 /// The object that content means by `name`: "." for `scope` itself, or else the one least deep below it whose
