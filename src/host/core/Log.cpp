@@ -22,7 +22,30 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::WriteToConsole(LogLevel level, std::string_view message) {
+std::string Log::PlainText(std::string_view message) {
+    std::string plain;
+    plain.reserve(message.size());
+    while (!message.empty()) {
+        const auto tag = message.find('<');
+        plain += message.substr(0, tag);
+        if (tag == std::string_view::npos) break;
+        message.remove_prefix(tag);
+        const auto end = message.find('>');
+        const std::string_view name = message.substr(1, end == std::string_view::npos ? 0 : end - 1);
+        const bool isMarkup = name == "b" || name == "/b" || name == "i" || name == "/i" ||
+                              name == "/color" || name.starts_with("color=");
+        if (!isMarkup) {
+            plain += '<';
+            message.remove_prefix(1);
+            continue;
+        }
+        message.remove_prefix(end + 1);
+    }
+    return plain;
+}
+
+void Log::WriteToConsole(LogLevel level, std::string_view rich) {
+    const std::string message = PlainText(rich);
     const char* const prefix = level == LogLevel::Error     ? "error: "
                                : level == LogLevel::Warning ? "warning: "
                                                             : "";

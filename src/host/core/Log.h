@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -12,7 +13,13 @@ enum class LogLevel { Info, Warning, Error };
 namespace Log {
 
 void Write(LogLevel level, std::string_view message);
+
+/// Writes to standard error, without the colour and style tags (`<color='magenta'>`, `<b>`, `<i>`) that a
+/// rich console would render.
 void WriteToConsole(LogLevel level, std::string_view message);
+
+/// The message without those tags.
+std::string PlainText(std::string_view message);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
