@@ -44,10 +44,10 @@ TEST_F(Levels, TheBotWinsTheFirstDozenAtOnceAndEveryOtherLevelWithinTenGoes) {
     EXPECT_GE(levels, FirstLevels);
 }
 
-// A new player plays the whole pack and restores the whole harbour with its stars, and what the screen shows
-// is what is saved.
+// A new player plays the whole pack and restores the whole harbour with its stars, what the screen shows is
+// what is saved, and Play then says that more levels are on their way.
 TEST_F(Levels, ACampaignThroughThePackRestoresAllThreeAreasAndEndsOnTheHomeScreen) {
-    JsonObject played = Run("campaign 1000");
+    JsonObject played = Run("campaign 50");
     ASSERT_EQ(played["ok"], JsonValue(true)) << Json::Serialize(JsonObject(played));
 
     JsonObject state = Run("state");
@@ -56,4 +56,6 @@ TEST_F(Levels, ACampaignThroughThePackRestoresAllThreeAreasAndEndsOnTheHomeScree
     EXPECT_EQ(state["areasCompleted"], JsonValue(3));
     EXPECT_EQ(state["views"], JsonValue(JsonArray{"HomeScreen"}));
     EXPECT_EQ(state["items"], state["savedItems"]);
+    Expect("tap Play");
+    Expect("until MoreLevelsOverlay");
 }
