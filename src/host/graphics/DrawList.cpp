@@ -141,6 +141,34 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, int halvings, const 
                        {left + top, source.min, color}}});
 }
 
+std::optional<DrawList::Run> DrawList::RunSince(const Mark& mark) const {
+    if (scopes_.size() != mark.scopeDepth || clip_ != mark.clip) return std::nullopt;
+    const auto count = static_cast<std::uint32_t>(quads_.size()) - mark.quad;
+    if (count == 0) {
+        if (batches_.size() != mark.batch || isBatchOpen_ != mark.isBatchOpen) return std::nullopt;
+        return Run{mark.quad, 0, 0};
+    }
+    // A new batch, or the one that was open.
+    if (batches_.back().firstQuad > mark.quad || batches_.size() > mark.batch + 1) return std::nullopt;
+    return Run{mark.quad, count, static_cast<std::uint32_t>(batches_.size() - 1)};
+}
+
+bool DrawList::AddRun(const DrawList& from, const Run& run) {
+    if (run.quadCount == 0) return true;
+    const Batch& source = from.batches_[run.batch];
+    if (source.clip != clip_) return false;
+    if (!isBatchOpen_ || batches_.back().texture != source.texture ||
+        batches_.back().halvings != source.halvings) {
+        batches_.push_back(
+            {source.texture, source.halvings, clip_, static_cast<std::uint32_t>(quads_.size())});
+        isBatchOpen_ = true;
+    }
+    batches_.back().quadCount += run.quadCount;
+    const auto first = from.quads_.begin() + run.firstQuad;
+    quads_.insert(quads_.end(), first, first + run.quadCount);
+    return true;
+}
+
 int DrawList::HalvingsUnder(const Affine& toScreen, Vec2 unitsPerPixel) const {
     // The less shrunken axis decides, so that a squashed picture is not blurred along the other.
     const Vec2 x = toScreen.x * unitsPerPixel.x, y = toScreen.y * unitsPerPixel.y;

@@ -12,6 +12,13 @@ public:
 
     Sprite() = default;
     explicit Sprite(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
+    Sprite(const Sprite&) = default;
+    Sprite& operator=(const Sprite&) = default;
+    ~Sprite() override;
+
+    /// Counts the pictures loaded and the sprites destroyed, in every host: a drawing kept from one frame to
+    /// the next holds only while this stands still.
+    static std::uint64_t changeCount();
 
     /// The point that stands on the object, as fractions of the way across and up.
     Vec2 pivot{0.5f, 0.5f};

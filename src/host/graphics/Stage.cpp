@@ -6,6 +6,8 @@
 #include "host/core/Log.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/Screen.h"
+#include "host/graphics/Sprite.h"
+#include "host/graphics/text/GlyphAtlas.h"
 
 void Stage::DrawDebugLine(Vec2 from, Vec2 to, Color color, float duration) {
     debugLines_.push_back({from, to, color, FrameTime::Get().time() + duration});
@@ -14,11 +16,18 @@ void Stage::DrawDebugLine(Vec2 from, Vec2 to, Color color, float duration) {
 const DrawList& Stage::BuildFrame() {
     Sort();
     SortCameras();
+    std::swap(frame_, lastFrame_);
+    std::swap(setting_, lastSetting_);
+    ReadSetting(setting_);
+    ++frameNumber_;
+    mayKeep_ = setting_ == lastSetting_ && camerasInOrder_.size() < 32;
     frame_.Reset(Screen::size(), Screen::pixelScale());
+    int picture = 0;
     for (const Ref<Camera>& camera : camerasInOrder_) {
-        if (camera) DrawCamera(*camera, frame_);
+        if (camera) DrawCamera(*camera, frame_, picture);
+        ++picture;
     }
-    DrawShownBy(nullptr, Affine(), frame_);
+    DrawShownBy(nullptr, Affine(), frame_, picture);
     DrawDebugLines();
     return frame_;
 }
@@ -71,21 +80,103 @@ void Stage::SortCameras() {
         camerasInOrder_.insert(std::ranges::upper_bound(camerasInOrder_, camera->order, {}, orderOf), camera);
 }
 
-void Stage::DrawCamera(const Camera& camera, DrawList& list) {
+void Stage::DrawCamera(const Camera& camera, DrawList& list, int picture) {
     list.AddRect(list.clip(), Affine(), camera.backgroundColor);
-    DrawShownBy(&camera, camera.worldToScreen(), list);
+    DrawShownBy(&camera, camera.worldToScreen(), list, picture);
 }
 
-void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list) {
+void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture) {
     // By index: drawing may enable something, which then waits for the next frame.
     for (std::size_t i = 0, count = places_.size(); i < std::min(count, places_.size()); ++i) {
-        Drawable* const drawable = places_[i].drawable;
-        if (!drawable || !drawable->IsShownBy(camera)) continue;
-        try {
+        Place& place = places_[i];
+        if (!place.drawable) continue;
+        if (picture < 0) {
+            DrawAfresh(place, camera, worldToScreen, list, picture);
+            continue;
+        }
+        if (place.frame != frameNumber_) {
+            // The first picture of the frame decides whether the last frame's drawing still holds.
+            place.isKept = mayKeep_ && !place.isChanged && place.frame + 1 == frameNumber_;
+            place.frame = frameNumber_;
+            if (!place.isKept) {
+                place.pictures = 0;
+                place.isChanged = false;
+            }
+        }
+        if (place.isKept && mayKeep_) {
+            if (!(place.pictures >> picture & 1)) continue;
+            const DrawList::Run run = place.run;
+            place.run.firstQuad = list.mark().quad;
+            if (list.AddRun(lastFrame_, run)) {
+                if (run.quadCount > 0) place.run.batch = list.mark().batch - 1;
+                continue;
+            }
+        }
+        if (place.isKept) {
+            // Something drawn earlier in this frame has made the kept drawings out of date, or has clipped
+            // what follows.
+            place.isKept = false;
+            place.pictures = 0;
+            place.isChanged = false;
+        }
+        DrawAfresh(place, camera, worldToScreen, list, picture);
+    }
+}
+
+void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
+                       int picture) {
+    Drawable* const drawable = place.drawable;
+    const auto index = static_cast<std::size_t>(&place - places_.data());
+    bool isShown = false;
+    bool hasFailed = false;
+    std::optional<DrawList::Run> run;
+    try {
+        isShown = drawable->IsShownBy(camera);
+        if (isShown) {
+            const DrawList::Mark mark = list.mark();
             drawable->Draw(list, worldToScreen);
-        } catch (...) {
-            Log::Failure(drawable->DescribeForLog(), std::current_exception());
-            list.PopAll();
+            run = list.RunSince(mark);
+        }
+    } catch (...) {
+        Log::Failure(drawable->DescribeForLog(), std::current_exception());
+        list.PopAll();
+        hasFailed = true;
+    }
+    if (picture < 0) return;
+    // A picture of glyphs that was made anew, or a sprite that went, leaves what was drawn before out of
+    // date.
+    const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
+    if ((atlas && atlas->generation() != setting_.glyphGeneration) ||
+        Sprite::changeCount() != setting_.spriteChanges)
+        mayKeep_ = false;
+
+    // Drawing may have added places, and moved them all.
+    Place& drawn = places_[index];
+    if (drawn.drawable != drawable || drawn.isChanged) return;
+    if (isShown) {
+        if (!run || drawn.pictures != 0) {
+            drawn.isChanged = true;
+        } else {
+            drawn.pictures = 1u << picture;
+            drawn.run = *run;
+        }
+    }
+    if (hasFailed || !drawable->KeepsDrawing()) drawn.isChanged = true;
+    if (!drawn.isChanged) drawable->WatchPlace();
+}
+
+void Stage::ReadSetting(Setting& setting) const {
+    setting.size = Screen::size();
+    setting.pixelScale = Screen::pixelScale();
+    const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
+    setting.glyphGeneration = atlas ? atlas->generation() : 0;
+    setting.spriteChanges = Sprite::changeCount();
+    setting.cameras.clear();
+    for (const Ref<Camera>& camera : camerasInOrder_) {
+        if (camera) {
+            setting.cameras.emplace_back(camera->worldToScreen(), camera->layers);
+        } else {
+            setting.cameras.emplace_back(Affine(), LayerSet{0});
         }
     }
 }

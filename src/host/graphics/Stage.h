@@ -1,9 +1,11 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/core/Ambient.h"
+#include "host/graphics/Camera.h"
 #include "host/graphics/DrawList.h"
 #include "host/graphics/Drawable.h"
 
@@ -32,6 +34,28 @@ private:
 
         /// Null once it has been removed, until the next `Sort`.
         Drawable* drawable;
+
+        // What it showed in the frame numbered `frame`: it was in each picture of `pictures` (one bit for
+        // each camera in turn, then the overlays), and in the one it was in it added `run`. A drawing that
+        // cannot be kept, or that has changed since, is `isChanged`.
+        std::uint32_t frame = 0;
+        std::uint32_t pictures = 0;
+        DrawList::Run run;
+        bool isChanged = true;
+
+        /// Whether this frame shows again what the last one did.
+        bool isKept = false;
+    };
+
+    /// What a frame's pictures were made with. A drawing is kept only while they all stay the same.
+    struct Setting {
+        Vec2i size{0, 0};
+        float pixelScale = 0;
+        std::uint32_t glyphGeneration = 0;
+        std::uint64_t spriteChanges = 0;
+        std::vector<std::pair<Affine, LayerSet>> cameras;
+
+        bool operator==(const Setting&) const = default;
     };
 
     struct DebugLine {
@@ -48,8 +72,11 @@ private:
 
     void Sort();
     void SortCameras();
-    void DrawCamera(const Camera& camera, DrawList& list);
-    void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list);
+    void DrawCamera(const Camera& camera, DrawList& list, int picture = -1);
+    void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture = -1);
+    void DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
+                    int picture);
+    void ReadSetting(Setting& setting) const;
     void DrawDebugLines();
 
     std::vector<Camera*> cameras_;
@@ -59,4 +86,10 @@ private:
     std::uint64_t lastTurn_ = 0;
     std::vector<DebugLine> debugLines_;
     DrawList frame_;
+
+    // The frame before, which the kept drawings are taken from, and what both were made with.
+    DrawList lastFrame_;
+    Setting setting_, lastSetting_;
+    std::uint32_t frameNumber_ = 0;
+    bool mayKeep_ = false;
 };
