@@ -21,6 +21,7 @@ const DrawList& Stage::BuildFrame() {
     ReadSetting(setting_);
     ++frameNumber_;
     mayKeep_ = setting_ == lastSetting_ && camerasInOrder_.size() < 32;
+    isFirstPicture_ = true;
     frame_.Reset(Screen::size(), Screen::pixelScale());
     int picture = 0;
     for (const Ref<Camera>& camera : camerasInOrder_) {
@@ -87,40 +88,62 @@ void Stage::DrawCamera(const Camera& camera, DrawList& list, int picture) {
 
 void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture) {
     // By index: drawing may enable something, which then waits for the next frame.
-    for (std::size_t i = 0, count = places_.size(); i < std::min(count, places_.size()); ++i) {
-        Place& place = places_[i];
-        if (!place.drawable) continue;
-        if (picture < 0) {
-            DrawAfresh(place, camera, worldToScreen, list, picture);
-            continue;
+    const std::size_t count = places_.size();
+    if (picture < 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (places_[i].drawable) DrawAfresh(places_[i], camera, worldToScreen, list, picture);
         }
-        if (place.frame != frameNumber_) {
-            // The first picture of the frame decides whether the last frame's drawing still holds.
-            place.isKept = mayKeep_ && !place.isChanged && place.frame + 1 == frameNumber_;
-            place.frame = frameNumber_;
-            if (!place.isKept) {
-                place.pictures = 0;
-                place.isChanged = false;
-            }
+        return;
+    }
+    if (std::exchange(isFirstPicture_, false)) {
+        // Later pictures need only look at what they may show.
+        revisits_.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!places_[i].drawable) continue;
+            Visit(places_[i], camera, worldToScreen, list, picture);
+            const Place& place = places_[i];
+            if (!place.isKept || !mayKeep_ || place.pictures >> picture >> 1 != 0)
+                revisits_.push_back(static_cast<std::uint32_t>(i));
         }
-        if (place.isKept && mayKeep_) {
-            if (!(place.pictures >> picture & 1)) continue;
-            const DrawList::Run run = place.run;
-            place.run.firstQuad = list.mark().quad;
-            if (list.AddRun(lastFrame_, run)) {
-                if (run.quadCount > 0) place.run.batch = list.mark().batch - 1;
-                continue;
-            }
-        }
-        if (place.isKept) {
-            // Something drawn earlier in this frame has made the kept drawings out of date, or has clipped
-            // what follows.
-            place.isKept = false;
+        firstPictureCount_ = count;
+        return;
+    }
+    for (const std::uint32_t i : revisits_) {
+        if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
+    }
+    for (std::size_t i = firstPictureCount_; i < count; ++i) {
+        if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
+    }
+}
+
+void Stage::Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
+                  int picture) {
+    if (place.frame != frameNumber_) {
+        // The first picture of the frame decides whether the last frame's drawing still holds.
+        place.isKept = mayKeep_ && !place.isChanged && place.frame + 1 == frameNumber_;
+        place.frame = frameNumber_;
+        if (!place.isKept) {
             place.pictures = 0;
             place.isChanged = false;
         }
-        DrawAfresh(place, camera, worldToScreen, list, picture);
     }
+    if (place.isKept && mayKeep_) {
+        if (!(place.pictures >> picture & 1)) return;
+        const DrawList::Run run = place.run;
+        place.run.firstQuad = list.mark().quad;
+        if (list.AddRun(lastFrame_, run)) {
+            if (run.quadCount > 0) place.run.batch = list.mark().batch - 1;
+            return;
+        }
+    }
+    if (place.isKept) {
+        // Something drawn earlier in this frame has made the kept drawings out of date, or has clipped what
+        // follows.
+        place.isKept = false;
+        place.pictures = 0;
+        place.isChanged = false;
+    }
+    DrawAfresh(place, camera, worldToScreen, list, picture);
 }
 
 void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
@@ -154,7 +177,7 @@ void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldTo
     Place& drawn = places_[index];
     if (drawn.drawable != drawable || drawn.isChanged) return;
     if (isShown) {
-        if (!run || drawn.pictures != 0) {
+        if (!run || drawn.pictures != 0 || picture >= 32) {
             drawn.isChanged = true;
         } else {
             drawn.pictures = 1u << picture;

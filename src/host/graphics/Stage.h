@@ -74,6 +74,7 @@ private:
     void SortCameras();
     void DrawCamera(const Camera& camera, DrawList& list, int picture = -1);
     void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture = -1);
+    void Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture);
     void DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
                     int picture);
     void ReadSetting(Setting& setting) const;
@@ -92,4 +93,10 @@ private:
     Setting setting_, lastSetting_;
     std::uint32_t frameNumber_ = 0;
     bool mayKeep_ = false;
+
+    // The places that the pictures after the first of a frame look at: all but those kept out of them, and
+    // those added on the way.
+    bool isFirstPicture_ = false;
+    std::vector<std::uint32_t> revisits_;
+    std::size_t firstPictureCount_ = 0;
 };
