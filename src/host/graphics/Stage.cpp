@@ -166,11 +166,11 @@ void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldTo
         hasFailed = true;
     }
     if (picture < 0) return;
-    // A picture of glyphs that was made anew, or a sprite that went, leaves what was drawn before out of
-    // date.
+    // A picture of glyphs made anew, a sprite that went or a texture of another size leaves what was drawn
+    // before out of date.
     const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
     if ((atlas && atlas->generation() != setting_.glyphGeneration) ||
-        Sprite::changeCount() != setting_.spriteChanges)
+        Sprite::changeCount() != setting_.spriteChanges || Texture::resizeCount() != setting_.textureResizes)
         mayKeep_ = false;
 
     // Drawing may have added places, and moved them all.
@@ -194,6 +194,7 @@ void Stage::ReadSetting(Setting& setting) const {
     const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
     setting.glyphGeneration = atlas ? atlas->generation() : 0;
     setting.spriteChanges = Sprite::changeCount();
+    setting.textureResizes = Texture::resizeCount();
     setting.cameras.clear();
     for (const Ref<Camera>& camera : camerasInOrder_) {
         if (camera) {

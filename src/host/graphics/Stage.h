@@ -53,6 +53,7 @@ private:
         float pixelScale = 0;
         std::uint32_t glyphGeneration = 0;
         std::uint64_t spriteChanges = 0;
+        std::uint64_t textureResizes = 0;
         std::vector<std::pair<Affine, LayerSet>> cameras;
 
         bool operator==(const Setting&) const = default;

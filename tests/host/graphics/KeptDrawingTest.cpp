@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Colour", [](KeptDrawingTest& t) { t.square->SetColor(Color::FromRgb(0xFFFF00)); }},
         Change{"Sprite", [](KeptDrawingTest& t) { t.square->SetSprite(t.content.Load<Sprite>("Dot")); }},
         Change{"NoSprite", [](KeptDrawingTest& t) { t.square->SetSprite({}); }},
+        Change{"PictureOfAnotherSize",
+               [](KeptDrawingTest& t) {
+                   t.content.Load<Sprite>("Square")->texture()->Assign(Bitmap({20, 10}, White));
+               }},
         Change{"Blend", [](KeptDrawingTest& t) { t.square->SetBlend(Blend::Additive); }},
         Change{"Flip", [](KeptDrawingTest& t) { t.square->SetFlipY(true); }},
         Change{"Slicing",
