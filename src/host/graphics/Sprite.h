@@ -5,7 +5,8 @@
 #include "host/core/Asset.h"
 #include "host/graphics/Texture.h"
 
-/// A picture, with how it sits in the world. Its payload is a PNG.
+/// A picture, with how it sits in the world. Its payload is a PNG. Its fields are set before anything draws
+/// it: a renderer that keeps its drawing reads them again only when it draws afresh.
 class Sprite final : public Asset {
 public:
     static void Describe(TypeBuilder<Sprite>& type);
