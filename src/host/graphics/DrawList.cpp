@@ -1,5 +1,7 @@
 #include "host/graphics/DrawList.h"
 
+#include <algorithm>
+
 #include "host/core/Exceptions.h"
 #include "host/graphics/Sprite.h"
 
@@ -166,6 +168,16 @@ bool DrawList::AddRun(const DrawList& from, const Run& run) {
     batches_.back().quadCount += run.quadCount;
     const auto first = from.quads_.begin() + run.firstQuad;
     quads_.insert(quads_.end(), first, first + run.quadCount);
+    return true;
+}
+
+bool DrawList::ReplaceRun(const Run& into, const DrawList& from, const Run& run) {
+    if (run.quadCount != into.quadCount) return false;
+    if (run.quadCount == 0) return true;
+    const Batch &mine = batches_[into.batch], &theirs = from.batches_[run.batch];
+    if (mine.texture != theirs.texture || mine.halvings != theirs.halvings || mine.clip != theirs.clip)
+        return false;
+    std::copy_n(from.quads_.begin() + run.firstQuad, run.quadCount, quads_.begin() + into.firstQuad);
     return true;
 }
 

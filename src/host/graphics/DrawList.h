@@ -138,6 +138,9 @@ public:
     /// Adds again what `from` holds in that run, if it was made under the same clip as there is now.
     bool AddRun(const DrawList& from, const Run& run);
 
+    /// Puts what `from` holds in `run` in the place of `into`, if the two are alike but for their quads.
+    bool ReplaceRun(const Run& into, const DrawList& from, const Run& run);
+
     /// The part of the screen that can be drawn in now.
     const Rect& clip() const { return clip_; }
     bool IsVisible(const Rect& onScreen) const { return !clip_.Intersection(onScreen).isEmpty(); }

@@ -14,23 +14,37 @@ void Stage::DrawDebugLine(Vec2 from, Vec2 to, Color color, float duration) {
 }
 
 const DrawList& Stage::BuildFrame() {
+    const bool wasSorted = isSorted_;
     Sort();
     SortCameras();
-    std::swap(frame_, lastFrame_);
     std::swap(setting_, lastSetting_);
     ReadSetting(setting_);
     ++frameNumber_;
     mayKeep_ = setting_ == lastSetting_ && camerasInOrder_.size() < 32;
+    isPatching_ = mayKeep_ && wasSorted && isPatchable_ && debugLines_.empty();
+    if (isPatching_) DrawPictures();
+    if (!isPatching_) {
+        std::swap(frame_, lastFrame_);
+        frame_.Reset(Screen::size(), Screen::pixelScale());
+        DrawPictures();
+    }
+    isPatching_ = false;
+    if (!debugLines_.empty() || !frame_.masks().empty()) isPatchable_ = false;
+    DrawDebugLines();
+    return frame_;
+}
+
+void Stage::DrawPictures() {
     isFirstPicture_ = true;
-    frame_.Reset(Screen::size(), Screen::pixelScale());
+    isPatchable_ = true;
+    hasStoppedPatching_ = false;
     int picture = 0;
     for (const Ref<Camera>& camera : camerasInOrder_) {
         if (camera) DrawCamera(*camera, frame_, picture);
+        if (hasStoppedPatching_) return;
         ++picture;
     }
     DrawShownBy(nullptr, Affine(), frame_, picture);
-    DrawDebugLines();
-    return frame_;
 }
 
 DrawList Stage::Record(const Camera& camera) {
@@ -59,6 +73,8 @@ void Stage::Add(Drawable& drawable) {
 void Stage::Remove(Drawable& drawable) {
     places_[std::exchange(drawable.place_, -1)].drawable = nullptr;
     isSorted_ = false;
+    // What it drew last is still in the frame being patched.
+    if (std::exchange(isPatching_, false)) hasStoppedPatching_ = true;
 }
 
 void Stage::Reorder(Drawable& drawable) {
@@ -82,7 +98,7 @@ void Stage::SortCameras() {
 }
 
 void Stage::DrawCamera(const Camera& camera, DrawList& list, int picture) {
-    list.AddRect(list.clip(), Affine(), camera.backgroundColor);
+    if (!isPatching_ || picture < 0) list.AddRect(list.clip(), Affine(), camera.backgroundColor);
     DrawShownBy(&camera, camera.worldToScreen(), list, picture);
 }
 
@@ -101,6 +117,7 @@ void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawL
         for (std::size_t i = 0; i < count; ++i) {
             if (!places_[i].drawable) continue;
             Visit(places_[i], camera, worldToScreen, list, picture);
+            if (hasStoppedPatching_) return;
             const Place& place = places_[i];
             if (!place.isKept || !mayKeep_ || place.pictures >> picture >> 1 != 0)
                 revisits_.push_back(static_cast<std::uint32_t>(i));
@@ -110,9 +127,11 @@ void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawL
     }
     for (const std::uint32_t i : revisits_) {
         if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
+        if (hasStoppedPatching_) return;
     }
     for (std::size_t i = firstPictureCount_; i < count; ++i) {
         if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
+        if (hasStoppedPatching_) return;
     }
 }
 
@@ -121,11 +140,16 @@ void Stage::Visit(Place& place, const Camera* camera, const Affine& worldToScree
     if (place.frame != frameNumber_) {
         // The first picture of the frame decides whether the last frame's drawing still holds.
         place.isKept = mayKeep_ && !place.isChanged && place.frame + 1 == frameNumber_;
+        if (isPatching_ && place.frame + 1 != frameNumber_) return StopPatching(place);
         place.frame = frameNumber_;
-        if (!place.isKept) {
-            place.pictures = 0;
-            place.isChanged = false;
-        }
+        // A patch needs what it replaces.
+        if (!place.isKept && !isPatching_) place.pictures = 0;
+        if (!place.isKept) place.isChanged = false;
+    }
+    if (isPatching_) {
+        if (!mayKeep_) return StopPatching(place);
+        if (!place.isKept) Patch(place, camera, worldToScreen, picture);
+        return;
     }
     if (place.isKept && mayKeep_) {
         if (!(place.pictures >> picture & 1)) return;
@@ -144,6 +168,51 @@ void Stage::Visit(Place& place, const Camera* camera, const Affine& worldToScree
         place.isChanged = false;
     }
     DrawAfresh(place, camera, worldToScreen, list, picture);
+}
+
+void Stage::Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture) {
+    Drawable* const drawable = place.drawable;
+    const auto index = static_cast<std::size_t>(&place - places_.data());
+    bool isShown = false;
+    bool hasFailed = false;
+    std::optional<DrawList::Run> run;
+    scratch_.Reset(frame_.size(), frame_.pixelScale());
+    try {
+        isShown = drawable->IsShownBy(camera);
+        if (isShown) {
+            const DrawList::Mark mark = scratch_.mark();
+            drawable->Draw(scratch_, worldToScreen);
+            run = scratch_.RunSince(mark);
+        }
+    } catch (...) {
+        Log::Failure(drawable->DescribeForLog(), std::current_exception());
+        scratch_.PopAll();
+        hasFailed = true;
+    }
+    const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
+    if ((atlas && atlas->generation() != setting_.glyphGeneration) ||
+        Sprite::changeCount() != setting_.spriteChanges || Texture::resizeCount() != setting_.textureResizes)
+        mayKeep_ = false;
+
+    Place& drawn = places_[index];
+    if (drawn.drawable != drawable) return StopPatching(drawn);
+    const bool wasShown = drawn.pictures >> picture & 1;
+    if (isShown != wasShown || (isShown && (!run || !frame_.ReplaceRun(drawn.run, scratch_, *run))))
+        return StopPatching(drawn);
+    // In place, this is as good as kept, should the frame have to be made again.
+    drawn.isKept = true;
+    if (hasFailed || !drawable->KeepsDrawing()) drawn.isChanged = true;
+    if (!drawn.isChanged) drawable->WatchPlace();
+}
+
+void Stage::StopPatching(Place& place) {
+    // The frame is made again from what has been patched so far, and this place afresh.
+    isPatching_ = false;
+    hasStoppedPatching_ = true;
+    place.frame = frameNumber_;
+    place.isKept = false;
+    place.pictures = 0;
+    place.isChanged = false;
 }
 
 void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
@@ -175,15 +244,21 @@ void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldTo
 
     // Drawing may have added places, and moved them all.
     Place& drawn = places_[index];
-    if (drawn.drawable != drawable || drawn.isChanged) return;
+    if (drawn.drawable != drawable) return;
+    if (drawn.isChanged) {
+        if (isShown) isPatchable_ = false;
+        return;
+    }
     if (isShown) {
         if (!run || drawn.pictures != 0 || picture >= 32) {
             drawn.isChanged = true;
+            isPatchable_ = false;
         } else {
             drawn.pictures = 1u << picture;
             drawn.run = *run;
         }
     }
+    if (hasFailed) isPatchable_ = false;
     if (hasFailed || !drawable->KeepsDrawing()) drawn.isChanged = true;
     if (!drawn.isChanged) drawable->WatchPlace();
 }
@@ -198,9 +273,9 @@ void Stage::ReadSetting(Setting& setting) const {
     setting.cameras.clear();
     for (const Ref<Camera>& camera : camerasInOrder_) {
         if (camera) {
-            setting.cameras.emplace_back(camera->worldToScreen(), camera->layers);
+            setting.cameras.push_back({camera->worldToScreen(), camera->layers, camera->backgroundColor});
         } else {
-            setting.cameras.emplace_back(Affine(), LayerSet{0});
+            setting.cameras.push_back({.layers = {0}});
         }
     }
 }

@@ -47,6 +47,14 @@ private:
         bool isKept = false;
     };
 
+    struct CameraSetting {
+        Affine worldToScreen;
+        LayerSet layers;
+        Color background;
+
+        bool operator==(const CameraSetting&) const = default;
+    };
+
     /// What a frame's pictures were made with. A drawing is kept only while they all stay the same.
     struct Setting {
         Vec2i size{0, 0};
@@ -54,7 +62,7 @@ private:
         std::uint32_t glyphGeneration = 0;
         std::uint64_t spriteChanges = 0;
         std::uint64_t textureResizes = 0;
-        std::vector<std::pair<Affine, LayerSet>> cameras;
+        std::vector<CameraSetting> cameras;
 
         bool operator==(const Setting&) const = default;
     };
@@ -75,7 +83,10 @@ private:
     void SortCameras();
     void DrawCamera(const Camera& camera, DrawList& list, int picture = -1);
     void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture = -1);
+    void DrawPictures();
     void Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture);
+    void Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture);
+    void StopPatching(Place& place);
     void DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
                     int picture);
     void ReadSetting(Setting& setting) const;
@@ -100,4 +111,12 @@ private:
     bool isFirstPicture_ = false;
     std::vector<std::uint32_t> revisits_;
     std::size_t firstPictureCount_ = 0;
+
+    // A frame in which nothing has been added, removed or reordered since one that was all kept drawings is
+    // that frame, with the drawings that have changed put in the places of theirs: so long as each takes
+    // the same number of quads from the same texture. They are drawn into `scratch_` first.
+    bool isPatchable_ = false;
+    bool isPatching_ = false;
+    bool hasStoppedPatching_ = false;
+    DrawList scratch_;
 };
