@@ -81,7 +81,7 @@ bool IsDrawn(const Component& text) {
             .has_value();
     }
     const auto& worldText = dynamic_cast<const WorldText&>(text);
-    return worldText.isActiveAndEnabled() && worldText.color.a > 0 &&
+    return worldText.isActiveAndEnabled() && worldText.color().a > 0 &&
            worldText.IsShownBy(Camera::Main().get()) && FindPointOn(text.object(), [](Vec2) { return true; });
 }
 

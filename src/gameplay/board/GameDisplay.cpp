@@ -37,8 +37,8 @@ void GameDisplay::DrawBackgroundTiles(const Level& level) {
     const CellBounds field{bounds.min + 1, bounds.max - 1};
     if (backgroundTilemap) backgroundTilemap->Fill(field, backgroundTile);
     if (borderSprite) {
-        borderSprite->isSliced = true;
-        borderSprite->size = Vec2(field.size()) + borderWidth;
+        borderSprite->SetIsSliced(true);
+        borderSprite->SetSize(Vec2(field.size()) + borderWidth);
         borderSprite->transform().SetPosition(level.tilemap->transform().TransformPoint(level.offset()));
     }
 }
@@ -59,7 +59,8 @@ void GameDisplay::ShowHighlightTiles(std::span<const Cell> positions) {
         highlighter->transform().SetPosition(board.CellCenterToWorld(cell));
         // A cell that the piece would fill has no sprite of its own: the ghost shows there.
         const Ref<Tile> tile = board.GetTile(cell);
-        if (highlighter->spriteRenderer) highlighter->spriteRenderer->sprite = tile ? tile->sprite : nullptr;
+        if (highlighter->spriteRenderer)
+            highlighter->spriteRenderer->SetSprite(tile ? tile->sprite : nullptr);
         tileHighlighters_.push_back(highlighter);
     }
 }

@@ -13,6 +13,8 @@ struct LayerSet {
     std::uint32_t bits = ~0u;
 
     bool Contains(int layer) const { return bits >> layer & 1; }
+
+    bool operator==(const LayerSet&) const = default;
 };
 void ReadValue(LayerSet& value, const DataNode& data, ReadContext& context);
 

@@ -1,5 +1,7 @@
 #include "host/graphics/DrawList.h"
 
+#include <algorithm>
+
 #include "host/core/Exceptions.h"
 #include "host/graphics/Sprite.h"
 
@@ -139,6 +141,44 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, int halvings, const 
                        {right + bottom, source.max, color},
                        {right + top, {source.max.x, source.min.y}, color},
                        {left + top, source.min, color}}});
+}
+
+std::optional<DrawList::Run> DrawList::RunSince(const Mark& mark) const {
+    if (scopes_.size() != mark.scopeDepth || clip_ != mark.clip) return std::nullopt;
+    const auto count = static_cast<std::uint32_t>(quads_.size()) - mark.quad;
+    if (count == 0) {
+        if (batches_.size() != mark.batch || isBatchOpen_ != mark.isBatchOpen) return std::nullopt;
+        return Run{mark.quad, 0, 0};
+    }
+    // A new batch, or the one that was open.
+    if (batches_.back().firstQuad > mark.quad || batches_.size() > mark.batch + 1) return std::nullopt;
+    return Run{mark.quad, count, static_cast<std::uint32_t>(batches_.size() - 1)};
+}
+
+bool DrawList::AddRun(const DrawList& from, const Run& run) {
+    if (run.quadCount == 0) return true;
+    const Batch& source = from.batches_[run.batch];
+    if (source.clip != clip_) return false;
+    if (!isBatchOpen_ || batches_.back().texture != source.texture ||
+        batches_.back().halvings != source.halvings) {
+        batches_.push_back(
+            {source.texture, source.halvings, clip_, static_cast<std::uint32_t>(quads_.size())});
+        isBatchOpen_ = true;
+    }
+    batches_.back().quadCount += run.quadCount;
+    const auto first = from.quads_.begin() + run.firstQuad;
+    quads_.insert(quads_.end(), first, first + run.quadCount);
+    return true;
+}
+
+bool DrawList::ReplaceRun(const Run& into, const DrawList& from, const Run& run) {
+    if (run.quadCount != into.quadCount) return false;
+    if (run.quadCount == 0) return true;
+    const Batch &mine = batches_[into.batch], &theirs = from.batches_[run.batch];
+    if (mine.texture != theirs.texture || mine.halvings != theirs.halvings || mine.clip != theirs.clip)
+        return false;
+    std::copy_n(from.quads_.begin() + run.firstQuad, run.quadCount, quads_.begin() + into.firstQuad);
+    return true;
 }
 
 int DrawList::HalvingsUnder(const Affine& toScreen, Vec2 unitsPerPixel) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,6 +73,23 @@ public:
         bool operator==(const Mask&) const = default;
     };
 
+    /// What one drawing added, if it all went into one batch under the clip it found: so that another
+    /// list can take it over as it is.
+    struct Run {
+        std::uint32_t firstQuad = 0;
+        std::uint32_t quadCount = 0;
+        std::uint32_t batch = 0;
+    };
+
+    /// Where the next drawing begins, for `RunSince`.
+    struct Mark {
+        std::uint32_t quad = 0;
+        std::uint32_t batch = 0;
+        std::uint32_t scopeDepth = 0;
+        Rect clip;
+        bool isBatchOpen = false;
+    };
+
     static constexpr int MostHalvings = 4;
 
     /// How often to halve a texture, each of whose pixels covers `scale` real ones.
@@ -108,6 +126,20 @@ public:
     /// One such piece, which runs from its own colour at the bottom to `topColor`.
     void AddGradientQuad(const std::shared_ptr<Texture>& texture, const TexturedQuad& quad, Color topColor,
                          const Affine& toScreen);
+
+    Mark mark() const {
+        return {static_cast<std::uint32_t>(quads_.size()), static_cast<std::uint32_t>(batches_.size()),
+                static_cast<std::uint32_t>(scopes_.size()), clip_, isBatchOpen_};
+    }
+
+    /// What was added since `mark`, unless it took more than one batch or left another clip or mask.
+    std::optional<Run> RunSince(const Mark& mark) const;
+
+    /// Adds again what `from` holds in that run, if it was made under the same clip as there is now.
+    bool AddRun(const DrawList& from, const Run& run);
+
+    /// Puts what `from` holds in `run` in the place of `into`, if the two are alike but for their quads.
+    bool ReplaceRun(const Run& into, const DrawList& from, const Run& run);
 
     /// The part of the screen that can be drawn in now.
     const Rect& clip() const { return clip_; }

@@ -25,7 +25,12 @@ bool Drawable::IsShownBy(const Camera* camera) const {
     return camera && camera->Sees(object().layer());
 }
 
+void Drawable::MarkChanged() {
+    if (place_ >= 0) Stage::Get().places_[place_].isChanged = true;
+}
+
 void Drawable::OnFieldsChanged() {
+    MarkChanged();
     RefreshPlace();
 }
 

@@ -43,11 +43,20 @@ public:
     /// For an overlay the world is the screen, and the map is the identity.
     virtual void Draw(DrawList& list, const Affine& worldToScreen) = 0;
 
+    /// Whether what the last `Draw` added would come out the same until `MarkChanged` is called, so that the
+    /// stage may show it again without asking. Such a class calls `MarkChanged` on every change to what it
+    /// draws; its moves, a new layer, its fields written by content and its sorting come to this one.
+    virtual bool KeepsDrawing() const { return false; }
+
+    /// The next frame draws this afresh.
+    void MarkChanged();
+
     void OnFieldsChanged() override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlaceChanged() override { MarkChanged(); }
 
 private:
     friend class Stage;

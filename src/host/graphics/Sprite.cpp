@@ -1,5 +1,7 @@
 #include "host/graphics/Sprite.h"
 
+#include <atomic>
+
 #include <fmt/format.h>
 
 #include "host/core/DataNode.h"
@@ -11,8 +13,24 @@ void Sprite::Describe(TypeBuilder<Sprite>& type) {
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
 }
 
+namespace {
+
+// A picture may be loaded away from the main thread.
+std::atomic<std::uint64_t> changes{0};
+
+} // namespace
+
+Sprite::~Sprite() {
+    changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Sprite::changeCount() {
+    return changes.load(std::memory_order_relaxed);
+}
+
 void Sprite::LoadPayload(Bytes png) {
     texture_ = Texture::FromPng(std::move(png));
+    changes.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Sprite::Check() const {

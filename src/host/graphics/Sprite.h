@@ -5,13 +5,21 @@
 #include "host/core/Asset.h"
 #include "host/graphics/Texture.h"
 
-/// A picture, with how it sits in the world. Its payload is a PNG.
+/// A picture, with how it sits in the world. Its payload is a PNG. Its fields are set before anything draws
+/// it: a renderer that keeps its drawing reads them again only when it draws afresh.
 class Sprite final : public Asset {
 public:
     static void Describe(TypeBuilder<Sprite>& type);
 
     Sprite() = default;
     explicit Sprite(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
+    Sprite(const Sprite&) = default;
+    Sprite& operator=(const Sprite&) = default;
+    ~Sprite() override;
+
+    /// Counts the pictures loaded and the sprites destroyed, in every host: a drawing kept from one frame to
+    /// the next holds only while this stands still.
+    static std::uint64_t changeCount();
 
     /// The point that stands on the object, as fractions of the way across and up.
     Vec2 pivot{0.5f, 0.5f};

@@ -6,21 +6,45 @@
 #include "host/core/Log.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/Screen.h"
+#include "host/graphics/Sprite.h"
+#include "host/graphics/text/GlyphAtlas.h"
 
 void Stage::DrawDebugLine(Vec2 from, Vec2 to, Color color, float duration) {
     debugLines_.push_back({from, to, color, FrameTime::Get().time() + duration});
 }
 
 const DrawList& Stage::BuildFrame() {
+    const bool wasSorted = isSorted_;
     Sort();
     SortCameras();
-    frame_.Reset(Screen::size(), Screen::pixelScale());
-    for (const Ref<Camera>& camera : camerasInOrder_) {
-        if (camera) DrawCamera(*camera, frame_);
+    std::swap(setting_, lastSetting_);
+    ReadSetting(setting_);
+    ++frameNumber_;
+    mayKeep_ = setting_ == lastSetting_ && camerasInOrder_.size() < 32;
+    isPatching_ = mayKeep_ && wasSorted && isPatchable_ && debugLines_.empty();
+    if (isPatching_) DrawPictures();
+    if (!isPatching_) {
+        std::swap(frame_, lastFrame_);
+        frame_.Reset(Screen::size(), Screen::pixelScale());
+        DrawPictures();
     }
-    DrawShownBy(nullptr, Affine(), frame_);
+    isPatching_ = false;
+    if (!debugLines_.empty() || !frame_.masks().empty()) isPatchable_ = false;
     DrawDebugLines();
     return frame_;
+}
+
+void Stage::DrawPictures() {
+    isFirstPicture_ = true;
+    isPatchable_ = true;
+    hasStoppedPatching_ = false;
+    int picture = 0;
+    for (const Ref<Camera>& camera : camerasInOrder_) {
+        if (camera) DrawCamera(*camera, frame_, picture);
+        if (hasStoppedPatching_) return;
+        ++picture;
+    }
+    DrawShownBy(nullptr, Affine(), frame_, picture);
 }
 
 DrawList Stage::Record(const Camera& camera) {
@@ -49,6 +73,8 @@ void Stage::Add(Drawable& drawable) {
 void Stage::Remove(Drawable& drawable) {
     places_[std::exchange(drawable.place_, -1)].drawable = nullptr;
     isSorted_ = false;
+    // What it drew last is still in the frame being patched.
+    if (std::exchange(isPatching_, false)) hasStoppedPatching_ = true;
 }
 
 void Stage::Reorder(Drawable& drawable) {
@@ -71,21 +97,185 @@ void Stage::SortCameras() {
         camerasInOrder_.insert(std::ranges::upper_bound(camerasInOrder_, camera->order, {}, orderOf), camera);
 }
 
-void Stage::DrawCamera(const Camera& camera, DrawList& list) {
-    list.AddRect(list.clip(), Affine(), camera.backgroundColor);
-    DrawShownBy(&camera, camera.worldToScreen(), list);
+void Stage::DrawCamera(const Camera& camera, DrawList& list, int picture) {
+    if (!isPatching_ || picture < 0) list.AddRect(list.clip(), Affine(), camera.backgroundColor);
+    DrawShownBy(&camera, camera.worldToScreen(), list, picture);
 }
 
-void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list) {
+void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture) {
     // By index: drawing may enable something, which then waits for the next frame.
-    for (std::size_t i = 0, count = places_.size(); i < std::min(count, places_.size()); ++i) {
-        Drawable* const drawable = places_[i].drawable;
-        if (!drawable || !drawable->IsShownBy(camera)) continue;
-        try {
+    const std::size_t count = places_.size();
+    if (picture < 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (places_[i].drawable) DrawAfresh(places_[i], camera, worldToScreen, list, picture);
+        }
+        return;
+    }
+    if (std::exchange(isFirstPicture_, false)) {
+        // Later pictures need only look at what they may show.
+        revisits_.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!places_[i].drawable) continue;
+            Visit(places_[i], camera, worldToScreen, list, picture);
+            if (hasStoppedPatching_) return;
+            const Place& place = places_[i];
+            if (!place.isKept || !mayKeep_ || place.pictures >> picture >> 1 != 0)
+                revisits_.push_back(static_cast<std::uint32_t>(i));
+        }
+        firstPictureCount_ = count;
+        return;
+    }
+    for (const std::uint32_t i : revisits_) {
+        if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
+        if (hasStoppedPatching_) return;
+    }
+    for (std::size_t i = firstPictureCount_; i < count; ++i) {
+        if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
+        if (hasStoppedPatching_) return;
+    }
+}
+
+void Stage::Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
+                  int picture) {
+    if (place.frame != frameNumber_) {
+        // The first picture of the frame decides whether the last frame's drawing still holds.
+        place.isKept = mayKeep_ && !place.isChanged && place.frame + 1 == frameNumber_;
+        if (isPatching_ && place.frame + 1 != frameNumber_) return StopPatching(place);
+        place.frame = frameNumber_;
+        // A patch needs what it replaces.
+        if (!place.isKept && !isPatching_) place.pictures = 0;
+        if (!place.isKept) place.isChanged = false;
+    }
+    if (isPatching_) {
+        if (!mayKeep_) return StopPatching(place);
+        if (!place.isKept) Patch(place, camera, worldToScreen, picture);
+        return;
+    }
+    if (place.isKept && mayKeep_) {
+        if (!(place.pictures >> picture & 1)) return;
+        const DrawList::Run run = place.run;
+        place.run.firstQuad = list.mark().quad;
+        if (list.AddRun(lastFrame_, run)) {
+            if (run.quadCount > 0) place.run.batch = list.mark().batch - 1;
+            return;
+        }
+    }
+    if (place.isKept) {
+        // Something drawn earlier in this frame has made the kept drawings out of date, or has clipped what
+        // follows.
+        place.isKept = false;
+        place.pictures = 0;
+        place.isChanged = false;
+    }
+    DrawAfresh(place, camera, worldToScreen, list, picture);
+}
+
+void Stage::Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture) {
+    Drawable* const drawable = place.drawable;
+    const auto index = static_cast<std::size_t>(&place - places_.data());
+    bool isShown = false;
+    bool hasFailed = false;
+    std::optional<DrawList::Run> run;
+    scratch_.Reset(frame_.size(), frame_.pixelScale());
+    try {
+        isShown = drawable->IsShownBy(camera);
+        if (isShown) {
+            const DrawList::Mark mark = scratch_.mark();
+            drawable->Draw(scratch_, worldToScreen);
+            run = scratch_.RunSince(mark);
+        }
+    } catch (...) {
+        Log::Failure(drawable->DescribeForLog(), std::current_exception());
+        scratch_.PopAll();
+        hasFailed = true;
+    }
+    const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
+    if ((atlas && atlas->generation() != setting_.glyphGeneration) ||
+        Sprite::changeCount() != setting_.spriteChanges || Texture::resizeCount() != setting_.textureResizes)
+        mayKeep_ = false;
+
+    Place& drawn = places_[index];
+    if (drawn.drawable != drawable) return StopPatching(drawn);
+    const bool wasShown = drawn.pictures >> picture & 1;
+    if (isShown != wasShown || (isShown && (!run || !frame_.ReplaceRun(drawn.run, scratch_, *run))))
+        return StopPatching(drawn);
+    // In place, this is as good as kept, should the frame have to be made again.
+    drawn.isKept = true;
+    if (hasFailed || !drawable->KeepsDrawing()) drawn.isChanged = true;
+    if (!drawn.isChanged) drawable->WatchPlace();
+}
+
+void Stage::StopPatching(Place& place) {
+    // The frame is made again from what has been patched so far, and this place afresh.
+    isPatching_ = false;
+    hasStoppedPatching_ = true;
+    place.frame = frameNumber_;
+    place.isKept = false;
+    place.pictures = 0;
+    place.isChanged = false;
+}
+
+void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
+                       int picture) {
+    Drawable* const drawable = place.drawable;
+    const auto index = static_cast<std::size_t>(&place - places_.data());
+    bool isShown = false;
+    bool hasFailed = false;
+    std::optional<DrawList::Run> run;
+    try {
+        isShown = drawable->IsShownBy(camera);
+        if (isShown) {
+            const DrawList::Mark mark = list.mark();
             drawable->Draw(list, worldToScreen);
-        } catch (...) {
-            Log::Failure(drawable->DescribeForLog(), std::current_exception());
-            list.PopAll();
+            run = list.RunSince(mark);
+        }
+    } catch (...) {
+        Log::Failure(drawable->DescribeForLog(), std::current_exception());
+        list.PopAll();
+        hasFailed = true;
+    }
+    if (picture < 0) return;
+    // A picture of glyphs made anew, a sprite that went or a texture of another size leaves what was drawn
+    // before out of date.
+    const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
+    if ((atlas && atlas->generation() != setting_.glyphGeneration) ||
+        Sprite::changeCount() != setting_.spriteChanges || Texture::resizeCount() != setting_.textureResizes)
+        mayKeep_ = false;
+
+    // Drawing may have added places, and moved them all.
+    Place& drawn = places_[index];
+    if (drawn.drawable != drawable) return;
+    if (drawn.isChanged) {
+        if (isShown) isPatchable_ = false;
+        return;
+    }
+    if (isShown) {
+        if (!run || drawn.pictures != 0 || picture >= 32) {
+            drawn.isChanged = true;
+            isPatchable_ = false;
+        } else {
+            drawn.pictures = 1u << picture;
+            drawn.run = *run;
+        }
+    }
+    if (hasFailed) isPatchable_ = false;
+    if (hasFailed || !drawable->KeepsDrawing()) drawn.isChanged = true;
+    if (!drawn.isChanged) drawable->WatchPlace();
+}
+
+void Stage::ReadSetting(Setting& setting) const {
+    setting.size = Screen::size();
+    setting.pixelScale = Screen::pixelScale();
+    const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
+    setting.glyphGeneration = atlas ? atlas->generation() : 0;
+    setting.spriteChanges = Sprite::changeCount();
+    setting.textureResizes = Texture::resizeCount();
+    setting.cameras.clear();
+    for (const Ref<Camera>& camera : camerasInOrder_) {
+        if (camera) {
+            setting.cameras.push_back({camera->worldToScreen(), camera->layers, camera->backgroundColor});
+        } else {
+            setting.cameras.push_back({.layers = {0}});
         }
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/core/Ambient.h"
+#include "host/graphics/Camera.h"
 #include "host/graphics/DrawList.h"
 #include "host/graphics/Drawable.h"
 
@@ -32,6 +34,37 @@ private:
 
         /// Null once it has been removed, until the next `Sort`.
         Drawable* drawable;
+
+        // What it showed in the frame numbered `frame`: it was in each picture of `pictures` (one bit for
+        // each camera in turn, then the overlays), and in the one it was in it added `run`. A drawing that
+        // cannot be kept, or that has changed since, is `isChanged`.
+        std::uint32_t frame = 0;
+        std::uint32_t pictures = 0;
+        DrawList::Run run;
+        bool isChanged = true;
+
+        /// Whether this frame shows again what the last one did.
+        bool isKept = false;
+    };
+
+    struct CameraSetting {
+        Affine worldToScreen;
+        LayerSet layers;
+        Color background;
+
+        bool operator==(const CameraSetting&) const = default;
+    };
+
+    /// What a frame's pictures were made with. A drawing is kept only while they all stay the same.
+    struct Setting {
+        Vec2i size{0, 0};
+        float pixelScale = 0;
+        std::uint32_t glyphGeneration = 0;
+        std::uint64_t spriteChanges = 0;
+        std::uint64_t textureResizes = 0;
+        std::vector<CameraSetting> cameras;
+
+        bool operator==(const Setting&) const = default;
     };
 
     struct DebugLine {
@@ -48,8 +81,15 @@ private:
 
     void Sort();
     void SortCameras();
-    void DrawCamera(const Camera& camera, DrawList& list);
-    void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list);
+    void DrawCamera(const Camera& camera, DrawList& list, int picture = -1);
+    void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture = -1);
+    void DrawPictures();
+    void Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture);
+    void Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture);
+    void StopPatching(Place& place);
+    void DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
+                    int picture);
+    void ReadSetting(Setting& setting) const;
     void DrawDebugLines();
 
     std::vector<Camera*> cameras_;
@@ -59,4 +99,24 @@ private:
     std::uint64_t lastTurn_ = 0;
     std::vector<DebugLine> debugLines_;
     DrawList frame_;
+
+    // The frame before, which the kept drawings are taken from, and what both were made with.
+    DrawList lastFrame_;
+    Setting setting_, lastSetting_;
+    std::uint32_t frameNumber_ = 0;
+    bool mayKeep_ = false;
+
+    // The places that the pictures after the first of a frame look at: all but those kept out of them, and
+    // those added on the way.
+    bool isFirstPicture_ = false;
+    std::vector<std::uint32_t> revisits_;
+    std::size_t firstPictureCount_ = 0;
+
+    // A frame in which nothing has been added, removed or reordered since one that was all kept drawings is
+    // that frame, with the drawings that have changed put in the places of theirs: so long as each takes
+    // the same number of quads from the same texture. They are drawn into `scratch_` first.
+    bool isPatchable_ = false;
+    bool isPatching_ = false;
+    bool hasStoppedPatching_ = false;
+    DrawList scratch_;
 };

@@ -1,5 +1,6 @@
 #include "host/graphics/Texture.h"
 
+#include <atomic>
 #include <utility>
 
 #include "host/graphics/DrawList.h"
@@ -29,8 +30,18 @@ std::shared_ptr<Texture> Texture::FromRecording(DrawList recording) {
     return texture;
 }
 
+namespace {
+
+std::atomic<std::uint64_t> resizes{0};
+
+} // namespace
+
+std::uint64_t Texture::resizeCount() {
+    return resizes.load(std::memory_order_relaxed);
+}
+
 void Texture::Assign(Bitmap bitmap) {
-    size_ = bitmap.size();
+    if (std::exchange(size_, bitmap.size()) != size_) resizes.fetch_add(1, std::memory_order_relaxed);
     png_ = Bytes();
     recording_.reset();
     bitmap_ = std::move(bitmap);

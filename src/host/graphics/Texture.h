@@ -31,6 +31,9 @@ public:
 
     Vec2i size() const { return size_; }
 
+    /// Counts the textures that `Assign` has given another size, in every host.
+    static std::uint64_t resizeCount();
+
     /// Shows another picture, of any size, wherever this texture is used.
     void Assign(Bitmap bitmap);
 

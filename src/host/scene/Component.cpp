@@ -13,6 +13,12 @@ Transform& Component::transform() const {
     return object_->transform();
 }
 
+void Component::WatchPlace() const {
+    // A stale transform would not tell of the next move, so it is brought up to date first.
+    object_->transform().localToWorld();
+    object_->isPlaceWatched_ = true;
+}
+
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (isCreated_) CatchUp();

@@ -73,6 +73,13 @@ protected:
     /// A child was added, removed, reordered, activated or deactivated.
     virtual void OnChildrenChanged() {}
 
+    /// After `WatchPlace`, once: the object or one above it has moved, or the object has a new layer. It must
+    /// not change anything but the component itself.
+    virtual void OnPlaceChanged() {}
+
+    /// Asks for `OnPlaceChanged` on the next move of the object, which is in its place now.
+    void WatchPlace() const;
+
 private:
     friend class SceneObject;
     friend class TemplateBuilder;

@@ -1,6 +1,7 @@
 #include "host/scene/SceneObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ std::string SceneObject::path() const {
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw ArgumentOutOfRangeException("A layer is a number from 0 to 31.");
-    layer_ = layer;
+    if (std::exchange(layer_, layer) != layer) NotifyPlaceChanged();
 }
 
 Scene* SceneObject::scene() const {
@@ -153,6 +154,11 @@ void SceneObject::NotifyParentChanged() {
 
 void SceneObject::NotifyChildrenChanged() {
     if (!isDying_) Notify(&Component::OnChildrenChanged);
+}
+
+void SceneObject::NotifyPlaceChanged() {
+    if (!std::exchange(isPlaceWatched_, false)) return;
+    Notify(&Component::OnPlaceChanged);
 }
 
 void SceneObject::Notify(void (Component::*step)()) {

@@ -159,6 +159,7 @@ private:
     friend class Component;
     friend class Scene;
     friend class TemplateBuilder;
+    friend class Transform;
     friend class World;
 
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
@@ -190,6 +191,7 @@ private:
 
     void NotifyParentChanged();
     void NotifyChildrenChanged();
+    void NotifyPlaceChanged();
     void Notify(void (Component::*step)());
 
     /// Brings `activeInHierarchy` up to date from here down, and then runs the steps that are due.
@@ -206,6 +208,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isDying_ = false;
+
+    /// Whether a component waits for `OnPlaceChanged`.
+    bool isPlaceWatched_ = false;
     SceneObject* parent_ = nullptr;
 
     /// Owned. Plain pointers, so that `children()` needs no adaptor.

@@ -37,6 +37,7 @@ void Transform::CopyFrom(const Transform& other) {
 void Transform::MarkStale() {
     if (isStale_) return;
     isStale_ = true;
+    if (object_.isPlaceWatched_) object_.NotifyPlaceChanged();
     for (SceneObject* const child : object_.children()) child->transform().MarkStale();
 }
 

@@ -129,7 +129,7 @@ components:
         ASSERT_TRUE(copy);
         EXPECT_NE(copy, renderer);
         EXPECT_EQ(copy->object().parent(), parent.get());
-        EXPECT_EQ(copy->color, renderer->color);
+        EXPECT_EQ(copy->color(), renderer->color());
     }
 }
 

@@ -65,7 +65,7 @@ children:
     EXPECT_EQ(background->cellBounds(), (CellBounds{{1, 1}, {8, 6}}));
     for (const Cell cell : background->cellBounds()) EXPECT_EQ(background->GetTile(cell), TileNamed("Cell"));
     const Ref<SpriteRenderer> frame = display->Find("Frame")->GetComponent<SpriteRenderer>();
-    EXPECT_EQ(frame->size, Vec2(7.75f, 5.75f));
+    EXPECT_EQ(frame->size(), Vec2(7.75f, 5.75f));
     EXPECT_EQ(frame->transform().position(), Vec2(4.5f, 3.5f));
 
     display->GetComponent<GameDisplay>()->ClearAllTiles();

@@ -121,7 +121,7 @@ TEST_F(PixelsTest, ADisabledCamerasStillOutlivesWhatItShows) {
     const std::weak_ptr<Texture> art = sprite->texture();
     sprite->pixelsPerUnit = 10;
     const auto renderer = SpawnWith<SpriteRenderer>("SpriteRenderer", "color: '#FF0000'");
-    renderer->sprite = sprite.get();
+    renderer->SetSprite(sprite.get());
     renderer->transform().SetPosition({0, 4});
     const auto still =
         SpawnWith<Camera>("Camera", "enabled: false, orthographicSize: 6, backgroundColor: '#0000FF'")

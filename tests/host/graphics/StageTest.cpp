@@ -86,10 +86,10 @@ TEST_F(StageTest, ASpriteIsMirroredAndSlicedAboutItsPivot) {
     content.Load<Sprite>("Square")->pivot = {0, 0.5f};
     const auto square = Square("#FF0000");
     square->transform().SetPosition({1, 2});
-    square->flipX = true;
+    square->SetFlipX(true);
     EXPECT_EQ(square->bounds(), (Rect{{0, 1.5f}, {1, 2.5f}}));
-    square->isSliced = true;
-    square->size = {3, 2};
+    square->SetIsSliced(true);
+    square->SetSize({3, 2});
     EXPECT_EQ(DrawList::BoundsOf(NextFrame().quads()[0]), (Rect{{20, 70}, {50, 90}}));
 }
 

@@ -1,5 +1,7 @@
 #include "host/graphics/text/TextBlock.h"
 
+#include <utility>
+
 #include "host/core/TypeBuilder.h"
 #include "host/core/Unicode.h"
 
@@ -17,6 +19,10 @@ void TextBlock::SetText(const std::string& text) {
 
 int TextBlock::characterCount() const {
     return static_cast<int>(Unicode::CountCharacters(text_));
+}
+
+void TextBlock::SetVisibleCharacterLimit(int limit) {
+    if (std::exchange(visibleCharacterLimit_, limit) != limit) OnVisibleCharactersChanged();
 }
 
 void TextBlock::SetStyle(const TextStyle& style) {

@@ -26,7 +26,7 @@ public:
     /// Only this many characters are drawn, each where it stands in the whole text. A new text keeps the
     /// limit.
     int visibleCharacterLimit() const { return visibleCharacterLimit_; }
-    void SetVisibleCharacterLimit(int limit) { visibleCharacterLimit_ = limit; }
+    void SetVisibleCharacterLimit(int limit);
 
     const TextStyle& style() const { return style_; }
     void SetStyle(const TextStyle& style);
@@ -43,11 +43,17 @@ protected:
 
     void DrawText(DrawList& list, const Affine& localToScreen, Color color);
 
+    /// Whether the last `DrawText` would come out the same again, all else being equal.
+    bool isTextSettled() const { return painter_.isSettled(); }
+
     /// To be called when described fields have been written.
     void RefreshText();
 
     /// The text or its style is no longer what it was.
     virtual void OnTextChanged() {}
+
+    /// Fewer or more of the characters are to be drawn.
+    virtual void OnVisibleCharactersChanged() {}
 
 private:
     void Shape() const;

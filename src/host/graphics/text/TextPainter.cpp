@@ -37,9 +37,12 @@ void TextPainter::Draw(DrawList& list, const TextLayout& layout, const Affine& b
     const bool isAtRest = std::exchange(lastBoxToScreen_, boxToScreen).value_or(boxToScreen) == boxToScreen;
     const float wanted = std::max(glm::length(boxToScreen.x), glm::length(boxToScreen.y)) * list.pixelScale();
     const bool isLegible = wanted * layout.size() >= 1;
+    isSettled_ = isAtRest;
     if (!isLegible || color.a <= 0 || !list.IsVisible(boxToScreen.TransformBounds(layout.bounds()))) return;
 
+    const std::optional<float> lastWanted = lastWanted_;
     const float chosen = ChoosePixelsPerUnit(wanted, layout.size());
+    isSettled_ = isAtRest && lastWanted_ == lastWanted;
     if (std::exchange(pixelsPerUnit_, chosen) != chosen || generation_ != GlyphAtlas::Get().generation())
         Build(layout);
 

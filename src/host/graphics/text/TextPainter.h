@@ -21,6 +21,10 @@ public:
     void Draw(DrawList& list, const TextLayout& layout, const Affine& boxToScreen, Color color,
               std::size_t characterCount);
 
+    /// Whether the next draw, given the same, would add the same quads as the last: not so just after a
+    /// move or a change of scale, when the text settles on whole pixels and its own size.
+    bool isSettled() const { return isSettled_; }
+
 private:
     struct Mark {
         /// Which character the quads at this index show.
@@ -49,4 +53,5 @@ private:
     // As they were at the last draw.
     std::optional<float> lastWanted_;
     std::optional<Affine> lastBoxToScreen_;
+    bool isSettled_ = false;
 };

@@ -4,11 +4,24 @@
 #include "host/scene/Transform.h"
 
 void WorldText::Describe(TypeBuilder<WorldText>& type) {
-    type.Base<Renderer>().Base<TextBlock>().Field("color", &WorldText::color).Field("size", &WorldText::size);
+    type.Base<Renderer>()
+        .Base<TextBlock>()
+        .Field("color", &WorldText::color_)
+        .Field("size", &WorldText::size_);
 }
 
 WorldText::WorldText() {
     SetStyle({.size = 0.5f});
+}
+
+void WorldText::SetColor(Color color) {
+    color_ = color;
+    MarkChanged();
+}
+
+void WorldText::SetSize(Vec2 size) {
+    size_ = size;
+    MarkChanged();
 }
 
 Rect WorldText::bounds() const {
@@ -16,7 +29,7 @@ Rect WorldText::bounds() const {
 }
 
 void WorldText::Draw(DrawList& list, const Affine& worldToScreen) {
-    DrawText(list, worldToScreen * transform().localToWorld(), color);
+    DrawText(list, worldToScreen * transform().localToWorld(), color_);
 }
 
 void WorldText::OnFieldsChanged() {
