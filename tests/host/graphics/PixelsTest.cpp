@@ -2,6 +2,8 @@
 #include "host/desktop/SdlDisplay.h"
 #include "host/graphics/Png.h"
 #include "host/graphics/SpriteRenderer.h"
+#include "host/graphics/tiles/TilemapRenderer.h"
+#include "host/ui/canvas/Canvas.h"
 
 namespace {
 
@@ -143,6 +145,28 @@ TEST(SdlDisplay, AWindowOfAnotherShapeHasBarsBeyondTheScreen) {
     EXPECT_EQ(display.pixelScale(), 0.5f);
     EXPECT_EQ(display.WindowToScreen({30, 0}), Vec2(0, 120));
     EXPECT_EQ(display.WindowToScreen({80, 45}), Vec2(100, 30));
+}
+
+TEST_F(PixelsTest, CellsOfATileMapStayLitAboveACanvasThatDimsTheWorldUnderThem) {
+    content.Add("Wall", "{is: Tile, sprite: Square}");
+    content.Add("Legend", "{is: TileLegend, tiles: {'#': Wall}}");
+    camera->backgroundColor = Color::FromRgb(0x0000FF);
+    Spawn("components: {Tilemap: {legend: Legend, rows: '#'}, TilemapRenderer: {sortingOrder: 111}}");
+    Spawn(R"(
+components:
+  RectTransform: {anchor: Stretch}
+  Canvas: {mode: Camera, sortingOrder: 110}
+children:
+  - {name: Shade, components: {RectTransform: {size: 12000}, Image: {sprite: Square, color: "#00000080"}}}
+)")
+        ->GetComponent<Canvas>()
+        ->SetCamera(camera);
+
+    EXPECT_THAT(NextFrameColors(), testing::ElementsAre(Blue, Pixel{0, 0, 0, 128}, White));
+    Capture(Stage::Get().lastFrame());
+    EXPECT_EQ(At(45, 65), White);
+    EXPECT_THAT(At(35, 65), Resembles(Pixel{0, 0, 127, 255}));
+    EXPECT_THAT(At(45, 55), Resembles(Pixel{0, 0, 127, 255}));
 }
 
 } // namespace
