@@ -32,8 +32,8 @@ public:
     /// Throws `EmptyRefException` when there is no target.
     T& operator*() const {
         if (!lifetime_.isAlive()) ThrowEmptyRef();
-        // A live lifetime comes only with its target; the analyzer cannot see that in the generation table.
-        return *target_; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+        // A lifetime is alive only while its target is; the analyzer cannot see that in the generation table.
+        return *target_; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn,clang-analyzer-cplusplus.NewDelete)
     }
     T* operator->() const { return &**this; }
 
