@@ -83,7 +83,7 @@ TEST(SoundRecipe, MistakesSayWhatWasExpected) {
         {"layers: [synth 1], loop: true", "\"length\""},
     };
     for (const auto& [recipe, expected] : cases) {
-        EXPECT_THAT([&] { Track("sox: {" + recipe + "}"); },
+        EXPECT_THAT([&recipe = recipe] { Track("sox: {" + recipe + "}"); },
                     ThrowsMessage<ContentException>(HasSubstr(expected)))
             << recipe;
     }

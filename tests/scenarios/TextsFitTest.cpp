@@ -72,8 +72,10 @@ constexpr std::string_view Tour = R"(
 /// The commands of a script, without comments and blank lines.
 std::vector<std::string> StepsOf(std::string_view script) {
     std::vector<std::string> steps;
-    for (const auto line : std::views::split(script, '\n')) {
-        std::string_view step(line.begin(), line.end());
+    while (!script.empty()) {
+        const std::size_t newline = std::min(script.find('\n'), script.size());
+        std::string_view step = script.substr(0, newline);
+        script.remove_prefix(std::min(newline + 1, script.size()));
         step = step.substr(0, step.find('#'));
         const std::size_t begin = step.find_first_not_of(' '), end = step.find_last_not_of(' ');
         if (begin != step.npos) steps.emplace_back(step.substr(begin, end + 1 - begin));

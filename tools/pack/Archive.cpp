@@ -54,7 +54,7 @@ Bytes WriteArchiveOnce(const std::vector<ArchiveEntry>& entries) {
     zip_source_keep(memory.get());
     for (const ArchiveEntry& entry : entries) Add(archive.get(), entry);
     Require(zip_close(archive.get()) == 0, zip_get_error(archive.get()));
-    archive.release(); // Closing has freed it.
+    static_cast<void>(archive.release()); // Closing has freed it.
     return ReadAll(memory.get());
 }
 

@@ -58,7 +58,8 @@ void ContentCheck::Fill(Asset& asset, PackedAsset packed) {
 void ContentCheck::LoadAll() {
     std::vector<const Asset*> loaded;
     for (const auto& [path, asset] : content_.assets) {
-        if (!asset.failure) mistakes_.Try(asset.packed.data, [&] { loaded.push_back(&Load(path)); });
+        if (!asset.failure)
+            mistakes_.Try(asset.packed.data, [&, &path = path] { loaded.push_back(&Load(path)); });
     }
     for (const Asset* const asset : loaded) {
         if (IsSound(*asset)) soundAssets_[asset->path()] = asset;
@@ -68,13 +69,13 @@ void ContentCheck::LoadAll() {
 void ContentCheck::RunChecks() {
     ReadContext context(*this);
     for (const auto& [name, type] : std::exchange(mentionedAssets_, {})) {
-        mistakes_.Try(name, [&] { context.ResolveReference(name, *type); });
+        mistakes_.Try(name, [&, &name = name, &type = type] { context.ResolveReference(name, *type); });
     }
     for (const LaterCheck& check : std::exchange(laterChecks_, {})) {
         if (check.owner && soundAssets_.contains(check.owner->path())) mistakes_.Try(check.where, check.run);
     }
     for (const auto& [path, asset] : soundAssets_) {
-        mistakes_.Try(content_.assets.at(path).packed.data, [&] { asset->Check(); });
+        mistakes_.Try(content_.assets.at(path).packed.data, [&asset = asset] { asset->Check(); });
     }
 }
 

@@ -35,7 +35,7 @@ void WriteDescriptionLinker(Content& content, Mistakes& mistakes) {
         if (!type || !type->IsA(description)) continue;
 
         const DataNode& data = asset.packed.data;
-        mistakes.Try(data, [&] {
+        mistakes.Try(data, [&, &path = path] {
             const DataNode& id = data.Require("id");
             const auto [taken, isNew] =
                 links.try_emplace(id.AsInteger(), path, Link(id.AsInteger(), path, type->fullName()));

@@ -34,7 +34,7 @@ const JsonValue* JsonObject::Find(std::string_view key) const {
 JsonValue& JsonObject::operator[](std::string_view key) {
     if (const std::size_t position = PositionOf(key); position < size()) return members_[position].value;
 
-    JsonMember& added = members_.emplace_back(std::string(key));
+    JsonMember& added = members_.emplace_back(JsonMember{std::string(key), {}});
     if (size() > MostKeysWithoutIndex) {
         if (!index_) index_ = std::make_unique<Index>();
         for (std::size_t i = index_->size(); i < size(); ++i) index_->emplace(members_[i].key, i);

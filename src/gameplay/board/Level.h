@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <ranges>
 
 #include "gameplay/board/TiledObject.h"
 
@@ -29,9 +28,33 @@ public:
     /// False on the ring.
     bool IsWithinBounds(Cell cell) const;
 
+    /// Whole numbers from `first` up to `last`, both included. A std::views::iota would do, but clang, which
+    /// scripts/tidy runs, cannot read the standard library's one.
+    struct Positions {
+        struct Iterator {
+            using value_type = int;
+            using difference_type = int;
+
+            int position;
+
+            int operator*() const { return position; }
+            Iterator& operator++() {
+                ++position;
+                return *this;
+            }
+            Iterator operator++(int) { return {position++}; }
+            bool operator==(const Iterator&) const = default;
+        };
+
+        int first, last;
+
+        Iterator begin() const { return {first}; }
+        Iterator end() const { return {last + 1}; }
+    };
+
     // The ring's columns and rows are among these.
-    auto XPositions() const { return std::views::iota(minPos().x, maxPos().x + 1); }
-    auto YPositions() const { return std::views::iota(minPos().y, maxPos().y + 1); }
+    Positions XPositions() const { return {minPos().x, maxPos().x}; }
+    Positions YPositions() const { return {minPos().y, maxPos().y}; }
 
     /// The cells inside the ring.
     CellBounds field() const { return {minPos() + 1, maxPos()}; }

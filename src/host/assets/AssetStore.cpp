@@ -54,7 +54,8 @@ AssetStore::AssetSet AssetStore::WithDependencies(const AssetSet& roots) const {
 
 void AssetStore::UnloadAllBut(const AssetSet& roots) {
     const AssetSet needed = WithDependencies(roots);
-    std::ranges::stable_partition(loaded_, [&](const auto& asset) { return needed.contains(asset.get()); });
+    std::stable_partition(loaded_.begin(), loaded_.end(),
+                          [&](const auto& asset) { return needed.contains(asset.get()); });
     UnloadFrom(needed.size());
 }
 

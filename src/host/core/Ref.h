@@ -32,7 +32,8 @@ public:
     /// Throws `EmptyRefException` when there is no target.
     T& operator*() const {
         if (!lifetime_.isAlive()) ThrowEmptyRef();
-        return *target_;
+        // A lifetime is alive only while its target is; the analyzer cannot see that in the generation table.
+        return *target_; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn,clang-analyzer-cplusplus.NewDelete)
     }
     T* operator->() const { return &**this; }
 

@@ -76,6 +76,8 @@ protected:
 };
 
 inline Routine::~Routine() {
+    // The analyzer does not see a coroutine build its promise, so it takes the promise's routine for garbage.
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.Branch)
     if (promise_) promise_->coroutine.destroy();
 }
 

@@ -92,7 +92,7 @@ bool LocalUser::TryRemoveItem(const ItemDescription& description, int removeCoun
 
 std::shared_ptr<INode> LocalUser::ToNode() const {
     auto record = std::make_shared<LocalUserNode>();
-    static_cast<UserIdentity&>(*record) = *this;
+    static_cast<UserIdentity&>(*record) = static_cast<const UserIdentity&>(*this);
     record->debugTimeOffset = timeOffset;
     record->items.emplace();
     for (const auto& item : items_) record->items->push_back(item->WriteItemNode());
@@ -103,7 +103,7 @@ void LocalUser::FromNode(const INode& node) {
     const auto& record = NodeAs<LocalUserNode>(node);
     if (!LocalUserNode::IsRecord(record)) throw InvalidOperationException("The record's items are missing.");
     UniqueIdCreator::Reset();
-    static_cast<UserIdentity&>(*this) = record;
+    static_cast<UserIdentity&>(*this) = static_cast<const UserIdentity&>(record);
     if (!analyticsId) analyticsId = userId;
     timeOffset = record.debugTimeOffset;
 

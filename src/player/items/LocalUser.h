@@ -46,6 +46,13 @@ public:
 
     const Items& FindItems(int descriptionId) const;
 
+    /// What the finds below take when they are given no predicate. Public, as clang checks a default
+    /// argument where the template is used.
+    template <class T>
+    static bool Any(const T&) {
+        return true;
+    }
+
     template <class T, std::predicate<T&> Predicate = bool (*)(const T&)>
     std::vector<std::shared_ptr<T>> FindItems(Predicate predicate = Any<T>) const {
         std::vector<std::shared_ptr<T>> found;
@@ -112,11 +119,6 @@ public:
     void FromNode(const INode& node) override;
 
 private:
-    template <class T>
-    static bool Any(const T&) {
-        return true;
-    }
-
     template <class T>
     static std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<T>>& items) {
         return items.empty() ? nullptr : items.front();

@@ -18,12 +18,13 @@ void DecorationAreaItemNode::Describe(TypeBuilder<DecorationAreaItemNode>& type)
 std::shared_ptr<INode> DecorationAreaTask::ToNode() const {
     auto node = std::make_shared<DecorationAreaTaskNode>();
     node->id = id();
-    static_cast<DecorationTaskState&>(*node) = *this;
+    static_cast<DecorationTaskState&>(*node) = static_cast<const DecorationTaskState&>(*this);
     return node;
 }
 
 void DecorationAreaTask::FromNode(const INode& node) {
-    static_cast<DecorationTaskState&>(*this) = NodeAs<DecorationAreaTaskNode>(node);
+    static_cast<DecorationTaskState&>(*this) =
+        static_cast<const DecorationTaskState&>(NodeAs<DecorationAreaTaskNode>(node));
 }
 
 DecorationAreaItem::DecorationAreaItem(const DecorationAreaItemDescription& description)

@@ -88,7 +88,5 @@ Ref<DialogueSequence> ScriptTest::Dialogue(int lines, std::vector<int> advancing
 }
 
 Ref<TestDialogueView> ScriptTest::dialogueView() const {
-    const Ref<IDialogueView> view = dialogue->dialogueView();
-    return view ? Ref<TestDialogueView>(dynamic_cast<TestDialogueView*>(view.get()), view.lifetime())
-                : nullptr;
+    return dialogue->dialogueView().As<TestDialogueView>();
 }

@@ -55,7 +55,7 @@ children:
 }
 
 TEST_F(ParticleSystemTest, ParticlesFlyFallAndShrinkWithoutTouchingTheGamesDraws) {
-    RandomGenerator untouched = Random::Get();
+    RandomGenerator untouched = static_cast<const RandomGenerator&>(Random::Get());
     const Ref<ParticleSystem> effect = Effect(
         "bursts: [{count: 1}], life: 2, direction: 0, speed: 3, "
         "gravity: [0, -4], sizeOverLife: [[0, 1], [1, 0]]");

@@ -11,7 +11,7 @@ namespace {
 /// stuck.
 void RunAll(const std::string& where, const std::vector<std::shared_ptr<StepCommand>>& commands) {
     // Copied, as a command may reach back into the step.
-    const auto running = commands;
+    const auto running = commands; // NOLINT(performance-unnecessary-copy-initialization): see above
     for (const auto& command : running) {
         if (command) Log::Guarded(where, [&] { command->Run(); });
     }

@@ -36,7 +36,7 @@ zip_t* OpenArchive(Source source, std::optional<std::uint32_t> checksum, std::st
     }
     zip_t* const archive = zip_open_from_source(source.get(), ZIP_RDONLY, nullptr);
     if (!archive) throw failure("is missing or damaged");
-    source.release(); // The archive has taken it.
+    static_cast<void>(source.release()); // The archive has taken it.
     return archive;
 }
 

@@ -1,5 +1,7 @@
 #include "services/analytics/cloud/AnalyticsClientInfo.h"
 
+#include <algorithm>
+
 #include "host/Application.h"
 #include "host/platform/Device.h"
 #include "host/platform/Platform.h"
@@ -15,7 +17,8 @@ const DeviceFacts& Facts() {
 /// `word` is in capitals; the case of `text` does not count.
 bool Mentions(std::string_view text, std::string_view word) {
     const auto capital = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return !std::ranges::search(text, word, {}, capital).empty();
+    const auto same = [&](char inText, char inWord) { return capital(inText) == inWord; };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
 }
 
 bool IsTablet(const DeviceFacts& device) {
