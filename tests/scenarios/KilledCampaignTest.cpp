@@ -30,7 +30,7 @@ std::string ReadFile(const Files::Path& path) {
 
 /// The answer to the last command of a playtest run.
 JsonObject LastAnswer(ChildProcess& playtest, std::chrono::seconds patience = Patience) {
-    EXPECT_EQ(playtest.Wait(patience), 0) << playtest.errors();
+    EXPECT_EQ(playtest.Wait(patience), 0) << playtest.errors() << playtest.output();
     const std::string output = playtest.output();
     const std::size_t lastLine = output.rfind('\n', output.size() - 2);
     const JsonValue answer =

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/MainController.h"
 #include "foundation/actions/IGameActionQueue.h"
@@ -241,8 +242,11 @@ public:
         for (int step = 0; step < MostSteps; ++step) {
             if (!Step()) return won_;
         }
+        const Screen screen;
         throw PlaytestException(fmt::format(
-            "The campaign made {} moves and did not get anywhere; {} levels won.", MostSteps, won_));
+            "The campaign made {} moves and did not get anywhere; {} levels won. On the screen: {}; the "
+            "buttons: {}.",
+            MostSteps, won_, fmt::join(screen.views, ", "), fmt::join(screen.buttons, ", ")));
     }
 
 private:
