@@ -35,15 +35,15 @@ bool IsHomeReady() {
 /// A returning player on the home screen, with the first area loaded and nothing left moving.
 class Home {
 public:
-    /// `isWaitingForALife`: a level was entered from the home screen and given up, so the lives counter
-    /// counts down to the next life.
+    /// `isWaitingForALife`: a level was entered from the home screen and given up after its tutorial, so the
+    /// lives counter counts down to the next life.
     explicit Home(bool isWaitingForALife) {
         game_.Launch();
         game_.RunUntilMainMenu();
         if (isWaitingForALife) {
             for (const char* const command :
                  {"until HomeScreen", "wait 1", "tap Play", "wait 1", "tap Continue", "until turn", "wait 1",
-                  "tap Quit", "wait 1", "tap Continue"}) {
+                  "tutorial", "wait 1", "tap Quit", "wait 1", "tap Continue"}) {
                 if (!Succeeds(command)) fault_ = fmt::format("\"{}\" failed", command);
             }
         }

@@ -12,6 +12,7 @@
 #include "playtest/Board.h"
 #include "playtest/Bot.h"
 #include "playtest/Commands.h"
+#include "playtest/TutorialsDone.h"
 #include "shell/scenes/LoadSceneGameAction.h"
 
 namespace {
@@ -19,13 +20,14 @@ namespace {
 /// The boards that the budgets speak of.
 constexpr int BoardSize = 9;
 
-/// Where the benchmarks start: a returning player on the main menu, and the number of the first level in the
-/// pack whose board is 9 by 9.
+/// Where the benchmarks start: a returning player on the main menu, who has seen the tutorials, and the
+/// number of the first level in the pack whose board is 9 by 9.
 class Harbour {
 public:
     Harbour() {
         game_.Launch();
         game_.RunUntilMainMenu();
+        CompleteEveryTutorial(MainController::instance()->serviceLocator());
         for (int number = 1; level_ == 0 && Succeeds(fmt::format("level {}", number)); ++number) {
             const CellBounds field = Board::Find()->level()->field();
             if (field.width() == BoardSize && field.height() == BoardSize) level_ = number;

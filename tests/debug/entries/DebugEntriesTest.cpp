@@ -20,7 +20,6 @@
 #include "gameplay/pieces/PiecePalette.h"
 #include "gameplay/rules/GameManager.h"
 #include "home/screen/HomeScreen.h"
-#include "home/tutorials/TutorialsDone.h"
 #include "host/scene/Template.h"
 #include "host/scene/World.h"
 #include "host/ui/canvas/Label.h"
@@ -35,6 +34,7 @@
 #include "player/record/LocalUserNodeExtensions.h"
 #include "player/user/IDebugService.h"
 #include "playtest/Sight.h"
+#include "playtest/TutorialsDone.h"
 #include "shell/scenes/LoadSceneGameAction.h"
 #include "shell/views/ViewManager.h"
 

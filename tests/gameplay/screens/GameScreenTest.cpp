@@ -6,10 +6,10 @@
 #include "gameplay/screens/BoosterInstructionOverlay.h"
 #include "gameplay/screens/PurchaseOverlay.h"
 #include "gameplay/screens/ResourceToggleButton.h"
-#include "home/tutorials/TutorialsDone.h"
 #include "host/graphics/tiles/TilemapRenderer.h"
 #include "player/validation/IValidationService.h"
 #include "player/validation/RechargeableCommands.h"
+#include "playtest/TutorialsDone.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "home/dialogue/DialogueSequence.h"
 #include "home/dialogue/DialogueService.h"
 #include "home/dialogue/ManagedDialogueView.h"
-#include "home/tutorials/TutorialsDone.h"
 #include "host/assets/AssetLibrary.h"
 #include "host/graphics/Sprite.h"
 #include "host/scene/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "host/ui/canvas/CanvasGroup.h"
 #include "host/ui/canvas/Image.h"
 #include "playtest/Sight.h"
+#include "playtest/TutorialsDone.h"
 #include "shell/widgets/RevealText.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "gameplay/screens/LevelCompleteOverlay.h"
 #include "home/HomeTest.h"
 #include "home/tutorials/GameTutorialHelper.h"
-#include "home/tutorials/TutorialsDone.h"
 #include "home/tutorials/prompts/TutorialTilePrompt.h"
 #include "home/tutorials/steps/BoardScriptSteps.h"
 #include "home/tutorials/steps/CommandScriptStep.h"
@@ -28,6 +27,7 @@
 #include "player/progress/LevelPackItem.h"
 #include "playtest/Board.h"
 #include "playtest/Playtest.h"
+#include "playtest/TutorialsDone.h"
 #include "shell/scenes/LoadSceneGameAction.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "foundation/services/ServiceLocatorExtensions.h"
 #include "home/HomeTest.h"
 #include "home/decoration/tasks/DecorationTasksView.h"
-#include "home/tutorials/TutorialsDone.h"
 #include "home/tutorials/prompts/TutorialButtonPrompt.h"
 #include "home/tutorials/steps/CommandScriptStep.h"
 #include "host/scene/SceneObject.h"
@@ -9,6 +8,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/controls/Button.h"
 #include "playtest/Sight.h"
+#include "playtest/TutorialsDone.h"
 #include "shell/widgets/TutorialSpotlight.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "home/dialogue/DialogueSequence.h"
 #include "home/dialogue/DialogueService.h"
 #include "home/screen/NotEnoughStarsOverlay.h"
-#include "home/tutorials/TutorialsDone.h"
 #include "home/tutorials/commands/DialogueStepCommands.h"
 #include "home/tutorials/commands/RecordStepCommands.h"
 #include "home/tutorials/commands/UIStepCommands.h"
@@ -18,6 +17,7 @@
 #include "player/items/ItemIdConstants.h"
 #include "player/progress/DecorationAreaItem.h"
 #include "player/progress/DecorationDescriptions.h"
+#include "playtest/TutorialsDone.h"
 #include "shell/widgets/ToggleButton.h"
 
 using ItemIdConstants::STAR_CURRENCY_ID;
