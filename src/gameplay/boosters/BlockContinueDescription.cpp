@@ -30,12 +30,20 @@ void BlockContinueDescription::Use(GameManager& gameManager) const {
         palette.SpawnPieces(false);
     }
 
-    palette.ForAllPieces([&](Piece& piece, int) {
+    const auto burn = [&](Piece& piece) {
         piece.ReplaceBlocks(*blockDescription);
         piece.SetPlaceability(true);
         piece.allowInteraction = true;
         AddPieceFX(piece, pieceActiveFX, true);
-    });
+    };
+    palette.ForAllPieces([&](Piece& piece, int) { burn(piece); });
+    // Burning pieces that fit nowhere would leave the player without a move: another shape is tried.
+    if (!gameManager.CanAnyPieceBePlaced()) {
+        palette.TryFindPlaceablePiece([&](Piece& piece) {
+            burn(piece);
+            return gameManager.CanBePlaced(&piece);
+        });
+    }
 }
 
 bool BlockContinueDescription::TryComplete(GameManager& gameManager) const {

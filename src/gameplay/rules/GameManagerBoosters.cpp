@@ -72,6 +72,8 @@ void GameManager::UseContinueAbility(const ContinueDescription& continueDescript
     continueDescription.Use(*this);
     isRunning_ = true;
     ContinueStart.Raise(continueDescription);
+    // Where not even its pieces fit, the level is lost again rather than left without a move.
+    if (!CanAnyPieceBePlaced()) FailLevel();
 }
 
 void GameManager::TryCompleteContinueAbility() {

@@ -170,29 +170,39 @@ void Stage::Visit(Place& place, const Camera* camera, const Affine& worldToScree
     DrawAfresh(place, camera, worldToScreen, list, picture);
 }
 
-void Stage::Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture) {
-    Drawable* const drawable = place.drawable;
-    const auto index = static_cast<std::size_t>(&place - places_.data());
-    bool isShown = false;
-    bool hasFailed = false;
-    std::optional<DrawList::Run> run;
-    scratch_.Reset(frame_.size(), frame_.pixelScale());
+Stage::Drawing Stage::DrawOnce(Drawable& drawable, const Camera* camera, const Affine& worldToScreen,
+                               DrawList& list) {
+    Drawing drawing;
     try {
-        isShown = drawable->IsShownBy(camera);
-        if (isShown) {
-            const DrawList::Mark mark = scratch_.mark();
-            drawable->Draw(scratch_, worldToScreen);
-            run = scratch_.RunSince(mark);
+        drawing.isShown = drawable.IsShownBy(camera);
+        if (drawing.isShown) {
+            const DrawList::Mark mark = list.mark();
+            drawable.Draw(list, worldToScreen);
+            drawing.run = list.RunSince(mark);
         }
     } catch (...) {
-        Log::Failure(drawable->DescribeForLog(), std::current_exception());
-        scratch_.PopAll();
-        hasFailed = true;
+        Log::Failure(drawable.DescribeForLog(), std::current_exception());
+        list.PopAll();
+        drawing.hasFailed = true;
     }
+    return drawing;
+}
+
+void Stage::NoteSettingChanges() {
+    // A picture of glyphs made anew, a sprite that went or a texture of another size leaves what was drawn
+    // before out of date.
     const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
     if ((atlas && atlas->generation() != setting_.glyphGeneration) ||
         Sprite::changeCount() != setting_.spriteChanges || Texture::resizeCount() != setting_.textureResizes)
         mayKeep_ = false;
+}
+
+void Stage::Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture) {
+    Drawable* const drawable = place.drawable;
+    const auto index = static_cast<std::size_t>(&place - places_.data());
+    scratch_.Reset(frame_.size(), frame_.pixelScale());
+    const auto [isShown, hasFailed, run] = DrawOnce(*drawable, camera, worldToScreen, scratch_);
+    NoteSettingChanges();
 
     Place& drawn = places_[index];
     if (drawn.drawable != drawable) return StopPatching(drawn);
@@ -219,28 +229,9 @@ void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldTo
                        int picture) {
     Drawable* const drawable = place.drawable;
     const auto index = static_cast<std::size_t>(&place - places_.data());
-    bool isShown = false;
-    bool hasFailed = false;
-    std::optional<DrawList::Run> run;
-    try {
-        isShown = drawable->IsShownBy(camera);
-        if (isShown) {
-            const DrawList::Mark mark = list.mark();
-            drawable->Draw(list, worldToScreen);
-            run = list.RunSince(mark);
-        }
-    } catch (...) {
-        Log::Failure(drawable->DescribeForLog(), std::current_exception());
-        list.PopAll();
-        hasFailed = true;
-    }
+    const auto [isShown, hasFailed, run] = DrawOnce(*drawable, camera, worldToScreen, list);
     if (picture < 0) return;
-    // A picture of glyphs made anew, a sprite that went or a texture of another size leaves what was drawn
-    // before out of date.
-    const GlyphAtlas* const atlas = GlyphAtlas::TryGet();
-    if ((atlas && atlas->generation() != setting_.glyphGeneration) ||
-        Sprite::changeCount() != setting_.spriteChanges || Texture::resizeCount() != setting_.textureResizes)
-        mayKeep_ = false;
+    NoteSettingChanges();
 
     // Drawing may have added places, and moved them all.
     Place& drawn = places_[index];

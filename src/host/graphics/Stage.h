@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -85,6 +86,16 @@ private:
     void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture = -1);
     void DrawPictures();
     void Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture);
+    /// What one drawable's `Draw` gave: whether the camera shows it, and the run of the list that it drew.
+    struct Drawing {
+        bool isShown = false;
+        bool hasFailed = false;
+        std::optional<DrawList::Run> run;
+    };
+    static Drawing DrawOnce(Drawable& drawable, const Camera* camera, const Affine& worldToScreen,
+                            DrawList& list);
+    void NoteSettingChanges();
+
     void Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture);
     void StopPatching(Place& place);
     void DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,

@@ -303,6 +303,40 @@ TEST_F(BoostersTest, AContinueBurnsThePaletteUntilItsLimitIsMet) {
     }
 }
 
+// A continue never leaves the player without a move: where its burning pieces fit nowhere, another shape of
+// the pool that fits is dealt, and where none fits the level is lost again.
+TEST_F(BoostersTest, AContinueWhosePiecesFitNowhereDealsOneThatFitsOrLosesTheLevelAgain) {
+    for (const bool hasRoom : {true, false}) {
+        SCOPED_TRACE(hasRoom ? "one free cell" : "no free cell");
+        // Crates, which burning pieces may not cover as they may sea glass.
+        StartLevel({.board = hasRoom ? "#####\n"
+                                       "#ccc#\n"
+                                       "#c.c#\n"
+                                       "#####"
+                                     : "#####\n"
+                                       "#ccc#\n"
+                                       "#ccc#\n"
+                                       "#####",
+                    .pieces = {"o", "oo", "ooo"}});
+        for (int slot = 0; slot < PiecePalette::Size; ++slot) Give(slot, "oo");
+        BlockContinueDescription fire;
+        fire.blockDescription = &Kind("Fire");
+        fire.piecePlacementLimit = PiecePlacementLimit::All;
+        int failed = 0;
+        game().LevelFailed.Subscribe(&game(), [&] { ++failed; });
+
+        game().UseContinueAbility(fire);
+        EXPECT_EQ(failed, hasRoom ? 0 : 1);
+        EXPECT_EQ(game().CanAnyPieceBePlaced(), hasRoom);
+        if (hasRoom) {
+            int burning = 0;
+            for (int slot = 0; slot < PiecePalette::Size; ++slot)
+                burning += PieceAt(slot) && PieceAt(slot)->blockDescription == &Kind("Fire");
+            EXPECT_EQ(burning, PiecePalette::Size) << "the piece dealt in place burns too";
+        }
+    }
+}
+
 TEST_F(BoostersTest, AContinueIsPaidForInBothRecordsOrNotAtAll) {
     const Ref<UseContinueValidationCommand> command =
         registry().GetService<IValidationService>()->GetCommand<UseContinueValidationCommand>();
