@@ -211,7 +211,15 @@ std::optional<Move> ChooseMove(const GameManager& gameManager) {
             if (!best || score > best->score) best = Move{slot, corner, score};
         }
     }
-    return best;
+    if (best) return best;
+    // A piece may cover what the view takes for taken, as a continue's burning pieces cover sea glass: the
+    // ghost of the piece shows the player where it goes.
+    for (const auto& [slot, shape] : pieces) {
+        if (const std::optional<Cell> cell =
+                gameManager.GetPlaceablePosition(Board::PieceAt(gameManager, slot)))
+            return Move{slot, *cell, 0};
+    }
+    return std::nullopt;
 }
 
 } // namespace

@@ -244,6 +244,21 @@ TEST_F(LevelTutorialTest, AFinishedBoosterStepFiresTheArmedBoosterAtThePointer) 
     EXPECT_FALSE(board().tilemap->HasTile({2, 6}));
 }
 
+// The continue's step finishes also as the level ends with pieces of the continue still to drop: a tutorial
+// still waiting then would hold up the scene that the level's end loads. (Its finish with the continue is
+// played through by the free continue's tutorial in the scenarios.)
+TEST_F(LevelTutorialTest, TheContinueStepFinishesWithTheLevel) {
+    PlayLevel(2);
+    const auto step = StartStep<ScriptStep>("components: {WaitForContinueToCompleteScriptStep: {}}");
+    int finishes = 0;
+    step->Finished.Subscribe(Owner(helper), [&](bool) { ++finishes; });
+    RunFrames(2);
+    EXPECT_EQ(finishes, 0);
+    game().CompleteLevel();
+    RunFrames(2);
+    EXPECT_EQ(finishes, 1);
+}
+
 // The complete overlay's step waits for the overlay to go, not only to come; a command step then leaves the
 // level for the scene it names, through the loading view.
 TEST_F(LevelTutorialTest, TheCompleteOverlayStepWaitsForItToGoAndACommandChangesTheScene) {

@@ -20,9 +20,19 @@ void WaitForContinueToCompleteScriptStep::StartScriptStep() {
         return;
     }
     gameManager_->ContinueComplete.Subscribe(this, &WaitForContinueToCompleteScriptStep::Finish);
+    // A level that ends before all of the continue's pieces are down ends the continue with it: waiting on
+    // would hold up the scene that comes next.
+    for (Event<>* const end :
+         {&gameManager_->LevelComplete, &gameManager_->LevelFailed, &gameManager_->LevelQuit})
+        end->Subscribe(this, &WaitForContinueToCompleteScriptStep::Finish);
 }
 
 void WaitForContinueToCompleteScriptStep::CleanUp() {
-    if (gameManager_) gameManager_->ContinueComplete.Unsubscribe(this);
+    if (gameManager_) {
+        gameManager_->ContinueComplete.Unsubscribe(this);
+        gameManager_->LevelComplete.Unsubscribe(this);
+        gameManager_->LevelFailed.Unsubscribe(this);
+        gameManager_->LevelQuit.Unsubscribe(this);
+    }
     gameManager_ = {};
 }
