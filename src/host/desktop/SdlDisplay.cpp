@@ -1,10 +1,12 @@
 #include "host/desktop/SdlDisplay.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "host/core/Exceptions.h"
+#include "host/desktop/SdlFrontBuffer.h"
 #include "host/desktop/SdlPainter.h"
 #include "host/graphics/Texture.h"
 
@@ -35,13 +37,6 @@ Vec2i StartingSize(const SdlDisplayOptions& options) {
     if (options.isOffscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return options.screenSize;
     const float scale = ScaleToFit(options.screenSize, Vec2(desktop.w, desktop.h) * ShareOfDesktop);
     return SdlPainter::PixelSize(options.screenSize, std::min(scale, 1.0f));
-}
-
-/// Differs whenever one of the list's textures has changed, since versions only go up.
-std::uint64_t SumOfVersions(const DrawList& list) {
-    std::uint64_t sum = 0;
-    for (const DrawList::Batch& batch : list.batches()) sum += batch.texture ? batch.texture->version() : 0;
-    return sum;
 }
 
 } // namespace
@@ -77,7 +72,8 @@ SdlDisplay::SdlDisplay(const SdlDisplayOptions& options)
     if (!renderer_)
         throw Exception(fmt::format("A window with OpenGL could not be opened: {}.", SDL_GetError()));
 
-    painter_ = std::make_unique<SdlPainter>(*renderer_);
+    frontBuffer_ = SdlFrontBuffer::For(*window_);
+    painter_ = std::make_unique<SdlPainter>(*renderer_, frontBuffer_ != nullptr);
     fit_ = MeasureFit();
     SDL_AddEventWatch(WatchEvent, this);
 }
@@ -92,14 +88,14 @@ bool SdlDisplay::isShowing() const {
 
 void SdlDisplay::Present(const DrawList& list) {
     const Fit fit = MeasureFit();
-    const std::uint64_t versions = SumOfVersions(list);
-    if (isDamaged_ || fit != fit_ || versions != shownVersions_ || list != shown_) {
-        isDamaged_ = false;
-        fit_ = fit;
-        shownVersions_ = versions;
-        shown_ = list;
-        painter_->PaintWindow(list, fit.corner, fit.scale);
-        SDL_RenderPresent(renderer_.get());
+    const bool isExposed = std::exchange(isDamaged_, false) || fit != fit_;
+    fit_ = fit;
+    const std::span<const SDL_Rect> changed = painter_->PaintWindow(list, fit.corner, fit.scale, isExposed);
+    if (!changed.empty()) {
+        if (frontBuffer_)
+            frontBuffer_->Show(*renderer_, changed);
+        else
+            SDL_RenderPresent(renderer_.get());
     }
     painter_->FreeDeadTextures();
 }

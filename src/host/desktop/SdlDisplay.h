@@ -8,6 +8,7 @@
 #include "host/graphics/DrawList.h"
 #include "host/platform/Display.h"
 
+class SdlFrontBuffer;
 class SdlPainter;
 union SDL_Event;
 
@@ -66,11 +67,10 @@ private:
     Video video_;
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
+    std::unique_ptr<SdlFrontBuffer> frontBuffer_;
     std::unique_ptr<SdlPainter> painter_;
     Fit fit_;
 
-    // What the window shows, so that it is not drawn again.
-    DrawList shown_;
-    std::uint64_t shownVersions_ = 0;
+    /// Set by the window's events, after which it must be filled again.
     bool isDamaged_ = true;
 };

@@ -1,6 +1,7 @@
 #include "host/desktop/SdlPainter.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "host/core/Exceptions.h"
 #include "host/graphics/Texture.h"
@@ -40,6 +41,30 @@ bool IsUpright(const DrawList::Quad& quad) {
     return quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x;
 }
 
+std::int64_t AreaOf(const SDL_Rect& rect) {
+    return std::int64_t{rect.w} * rect.h;
+}
+
+SDL_Rect Around(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect around;
+    SDL_UnionRect(&a, &b, &around);
+    return around;
+}
+
+std::uint64_t VersionOf(const DrawList::Batch& batch) {
+    return batch.texture ? batch.texture->version() : 0;
+}
+
+/// How much of the picture may change before it is quicker to draw it all again than to draw each change
+/// with everything under it.
+constexpr double MostChanged = 0.5;
+
+/// Beyond this many changes, one rectangle around them all is drawn.
+constexpr std::size_t MostChanges = 32;
+
+/// Two changes are drawn as one when the rectangle round both is at most this many pixels more.
+constexpr std::int64_t MergeSlack = 48 * 48;
+
 } // namespace
 
 Vec2i SdlPainter::PixelSize(Vec2i size, float scale) {
@@ -48,14 +73,58 @@ Vec2i SdlPainter::PixelSize(Vec2i size, float scale) {
     return glm::max(Vec2i(Vec2(size) * scale + Slack), 1);
 }
 
-void SdlPainter::PaintWindow(const DrawList& list, Vec2i corner, float scale) {
+std::span<const SDL_Rect> SdlPainter::PaintWindow(const DrawList& list, Vec2i corner, float scale,
+                                                  bool isExposed) {
     PaintRecordingsIn(list);
+    list_ = &list;
+    scale_ = scale;
+    pixelSize_ = PixelSize(list.size(), scale);
     SDL_SetRenderTarget(&renderer_, nullptr);
     SDL_Rect window{};
     SDL_GetRendererOutputSize(&renderer_, &window.w, &window.h);
-    const Vec2i size = PixelSize(list.size(), scale);
-    for (const SDL_Rect& bar : StripsAround({corner.x, corner.y, size.x, size.y}, window)) Erase({}, bar);
-    Paint(list, scale, {.corner = corner});
+    const SDL_Rect whole{0, 0, pixelSize_.x, pixelSize_.y};
+
+    Surface picture{.corner = corner};
+    if (isBackBufferKept_) {
+        if (shown_.window != Vec2i(window.w, window.h) || shown_.corner != corner) shown_ = {};
+    } else {
+        if (frame_.size != pixelSize_) {
+            frame_ = {textures_.CreateTarget(pixelSize_), pixelSize_};
+            // Copied pixel for pixel, so smoothing would only cost time.
+            SDL_SetTextureScaleMode(frame_.texture.get(), SDL_ScaleModeNearest);
+            shown_ = {};
+        }
+        picture = {.target = frame_.texture.get()};
+    }
+
+    const std::optional<std::span<const SDL_Rect>> changes = FindChanges();
+    recorded_.clear();
+    shownAreas_.clear();
+    if (changes && changes->empty() && !isExposed) return shownAreas_;
+    Paint(list, scale, picture, changes.value_or(std::span(&whole, 1)));
+    shown_.list = list;
+    shown_.versions.clear();
+    for (const DrawList::Batch& batch : list.batches()) shown_.versions.push_back(VersionOf(batch));
+    shown_.scale = scale;
+    shown_.window = {window.w, window.h};
+    shown_.corner = corner;
+
+    const auto eraseBars = [&] {
+        for (const SDL_Rect& bar : StripsAround({corner.x, corner.y, whole.w, whole.h}, window))
+            Erase({}, bar);
+    };
+    if (!isBackBufferKept_) {
+        eraseBars();
+        CopyLayer(picture, {.corner = corner}, whole, SDL_BLENDMODE_NONE);
+        shownAreas_.push_back(window);
+    } else if (!changes || isExposed) {
+        if (!changes) eraseBars();
+        shownAreas_.push_back(window);
+    } else {
+        for (const SDL_Rect& change : *changes)
+            shownAreas_.push_back({change.x + corner.x, change.y + corner.y, change.w, change.h});
+    }
+    return shownAreas_;
 }
 
 Bitmap SdlPainter::Capture(const DrawList& list) {
@@ -74,26 +143,93 @@ void SdlPainter::PaintRecordingsIn(const DrawList& list) {
         if (const auto recording = batch.texture ? batch.texture->TakeRecording() : nullptr) {
             Picture picture = PaintPicture(*recording);
             textures_.Adopt(batch.texture, std::move(picture.texture), picture.isOpaque);
+            recorded_.push_back(batch.texture.get());
         }
     }
 }
 
 SdlPainter::Picture SdlPainter::PaintPicture(const DrawList& list) {
     PaintRecordingsIn(list);
-    SdlHandle<SDL_Texture> texture = textures_.CreateTarget(PixelSize(list.size(), list.pixelScale()));
-    const bool isOpaque = Paint(list, list.pixelScale(), {.target = texture.get()});
+    const Vec2i size = PixelSize(list.size(), list.pixelScale());
+    SdlHandle<SDL_Texture> texture = textures_.CreateTarget(size);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    const bool isOpaque = Paint(list, list.pixelScale(), {.target = texture.get()}, std::span(&whole, 1));
     return {std::move(texture), isOpaque};
 }
 
-bool SdlPainter::Paint(const DrawList& list, float scale, const Surface& surface) {
+bool SdlPainter::Paint(const DrawList& list, float scale, const Surface& surface,
+                       std::span<const SDL_Rect> areas) {
     list_ = &list;
     scale_ = scale;
     pixelSize_ = PixelSize(list.size(), scale);
-    const SDL_Rect whole{0, 0, pixelSize_.x, pixelSize_.y};
     const std::optional<std::uint32_t> cover = FindCover();
-    if (!cover) Erase(surface, whole);
-    DrawRun({cover.value_or(0), static_cast<std::uint32_t>(list.batches().size()), 0}, surface, whole);
+    for (const SDL_Rect& area : areas) {
+        if (!cover) Erase(surface, area);
+        DrawRun({cover.value_or(0), static_cast<std::uint32_t>(list.batches().size()), 0}, surface, area);
+    }
     return cover.has_value();
+}
+
+std::optional<std::span<const SDL_Rect>> SdlPainter::FindChanges() {
+    const DrawList& was = shown_.list;
+    const DrawList& is = *list_;
+    // A change in the number of batches or in the masks moves what stands behind what; it is not followed.
+    if (shown_.scale != scale_ || was.size() != is.size() || was.batches().size() != is.batches().size() ||
+        !std::ranges::equal(was.masks(), is.masks()))
+        return std::nullopt;
+
+    changes_.clear();
+    for (std::size_t i = 0; i < is.batches().size(); ++i) {
+        const DrawList::Batch& before = was.batches()[i];
+        const DrawList::Batch& now = is.batches()[i];
+        const std::span<const DrawList::Quad> quadsBefore = was.QuadsOf(before), quadsNow = is.QuadsOf(now);
+        const bool isRepainted = shown_.versions[i] != VersionOf(now) ||
+                                 std::ranges::find(recorded_, now.texture.get()) != recorded_.end();
+        if (isRepainted || before.texture != now.texture || before.halvings != now.halvings ||
+            before.clip != now.clip || before.quadCount != now.quadCount) {
+            for (const DrawList::Quad& quad : quadsBefore) AddChange(quad, before.clip);
+            for (const DrawList::Quad& quad : quadsNow) AddChange(quad, now.clip);
+        } else {
+            for (std::size_t q = 0; q < quadsNow.size(); ++q) {
+                if (quadsBefore[q] == quadsNow[q]) continue;
+                AddChange(quadsBefore[q], before.clip);
+                AddChange(quadsNow[q], now.clip);
+            }
+        }
+    }
+    MergeChanges();
+
+    std::int64_t changed = 0;
+    for (const SDL_Rect& change : changes_) changed += AreaOf(change);
+    if (static_cast<double>(changed) > MostChanged * pixelSize_.x * pixelSize_.y) return std::nullopt;
+    return changes_;
+}
+
+void SdlPainter::AddChange(const DrawList::Quad& quad, const Rect& clip) {
+    const SDL_Rect change = PixelsAround(DrawList::BoundsOf(quad).Intersection(clip));
+    if (!SDL_RectEmpty(&change)) changes_.push_back(change);
+}
+
+void SdlPainter::MergeChanges() {
+    if (changes_.size() > MostChanges) {
+        const SDL_Rect around = std::accumulate(changes_.begin() + 1, changes_.end(), changes_[0], Around);
+        changes_.assign(1, around);
+        return;
+    }
+    // Changes may overlap: each is drawn whole, so one drawn twice comes out the same.
+    for (bool hasMerged = true; hasMerged;) {
+        hasMerged = false;
+        for (std::size_t i = 0; i < changes_.size(); ++i) {
+            for (std::size_t j = i + 1; j < changes_.size(); ++j) {
+                const SDL_Rect around = Around(changes_[i], changes_[j]);
+                if (AreaOf(around) > AreaOf(changes_[i]) + AreaOf(changes_[j]) + MergeSlack) continue;
+                changes_[i] = around;
+                changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(j));
+                hasMerged = true;
+                --j;
+            }
+        }
+    }
 }
 
 std::optional<std::uint32_t> SdlPainter::FindCover() {
@@ -223,4 +359,14 @@ SDL_Rect SdlPainter::ToPixels(const Rect& rect) const {
     };
     const Vec2i min = nearestEdge({rect.min.x, rect.max.y}), max = nearestEdge({rect.max.x, rect.min.y});
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+SDL_Rect SdlPainter::PixelsAround(const Rect& rect) const {
+    if (rect.isEmpty()) return {};
+    // A pixel more each way, for what smooth scaling takes from beyond a pixel's middle.
+    const Vec2 topLeft = ToPixels(Vec2(rect.min.x, rect.max.y)),
+               bottomRight = ToPixels(Vec2(rect.max.x, rect.min.y));
+    const Vec2i min = glm::max(Vec2i(glm::floor(topLeft)) - 1, 0);
+    const Vec2i max = glm::min(Vec2i(glm::ceil(bottomRight)) + 1, pixelSize_);
+    return {min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
 }

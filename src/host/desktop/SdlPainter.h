@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <SDL.h>
@@ -13,10 +16,16 @@ public:
     /// The real pixels that a picture of `size` takes at that scale.
     static Vec2i PixelSize(Vec2i size, float scale);
 
-    explicit SdlPainter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
+    /// `isBackBufferKept` when the window's back buffer is never swapped, but shown in parts, so that it
+    /// keeps what was drawn in it.
+    SdlPainter(SDL_Renderer& renderer, bool isBackBufferKept)
+        : renderer_(renderer), textures_(renderer), isBackBufferKept_(isBackBufferKept) {}
 
-    /// Draws into the window's back buffer with the picture's top left at `corner`, and bars around it.
-    void PaintWindow(const DrawList& list, Vec2i corner, float scale);
+    /// Draws into the window's back buffer with the picture's top left at `corner`, and bars around it. What
+    /// was drawn last is kept, in the back buffer or a picture of its own, and only the places where `list`
+    /// differs from it are drawn again. Gives the parts of the window, in its pixels from the top left, that
+    /// should be shown: none when nothing differs, unless `isExposed`, which asks for the whole of it.
+    std::span<const SDL_Rect> PaintWindow(const DrawList& list, Vec2i corner, float scale, bool isExposed);
 
     Bitmap Capture(const DrawList& list);
 
@@ -49,11 +58,27 @@ private:
         bool isOpaque;
     };
 
+    /// What the window's picture was last drawn from.
+    struct Shown {
+        DrawList list;
+        std::vector<std::uint64_t> versions;
+        float scale = 0;
+        Vec2i window{0, 0};
+        Vec2i corner{0, 0};
+    };
+
+    /// Notes in `recorded_` the textures that hold a new recording.
     void PaintRecordingsIn(const DrawList& list);
     Picture PaintPicture(const DrawList& list);
 
-    /// Gives whether the picture is opaque.
-    bool Paint(const DrawList& list, float scale, const Surface& surface);
+    /// Only within `areas`. Gives whether the picture is opaque.
+    bool Paint(const DrawList& list, float scale, const Surface& surface, std::span<const SDL_Rect> areas);
+
+    /// The places where `list_` may look other than `shown_` did, in as few rectangles as pay; or nothing
+    /// when it is quicker, or only right, to draw it all.
+    std::optional<std::span<const SDL_Rect>> FindChanges();
+    void AddChange(const DrawList::Quad& quad, const Rect& clip);
+    void MergeChanges();
 
     /// The last batch that hides everything before it.
     std::optional<std::uint32_t> FindCover();
@@ -73,6 +98,9 @@ private:
     Vec2 ToPixels(Vec2 point) const;
     SDL_Rect ToPixels(const Rect& rect) const;
 
+    /// Every pixel that anything drawn within `rect` may touch.
+    SDL_Rect PixelsAround(const Rect& rect) const;
+
     SDL_Renderer& renderer_;
     SdlTextureCache textures_;
 
@@ -80,6 +108,15 @@ private:
     std::vector<Layer> layers_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+
+    /// Unless the back buffer is kept: what the window shows, but for its bars.
+    Layer frame_;
+    bool isBackBufferKept_;
+    Shown shown_;
+    std::vector<SDL_Rect> shownAreas_;
+    /// Since the window was last painted, pictures included.
+    std::vector<const Texture*> recorded_;
+    std::vector<SDL_Rect> changes_;
 
     // What is being painted.
     const DrawList* list_ = nullptr;
