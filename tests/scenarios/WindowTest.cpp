@@ -70,3 +70,10 @@ TEST_F(Window, ARealClickReachesAButtonAndASignalPausesBeforeItQuits) {
     EXPECT_EQ(program.Wait(), 0) << program.errors();
     EXPECT_EQ(program.output(), "Start\nBack\nClick\nPause\nQuit\n");
 }
+
+TEST_F(Window, WhatChangesIsShownAndWhatMovedAwayIsGone) {
+    ChildProcess program({PathOfProgram("changing_window")}, desktop);
+
+    EXPECT_EQ(program.Wait(), 0) << program.errors();
+    EXPECT_EQ(program.output(), "old #0000FF new #00FF00\n");
+}

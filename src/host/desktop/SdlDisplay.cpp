@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/core/Exceptions.h"
+#include "host/core/Log.h"
 #include "host/desktop/SdlFrontBuffer.h"
 #include "host/desktop/SdlPainter.h"
 #include "host/graphics/Texture.h"
@@ -88,16 +89,28 @@ bool SdlDisplay::isShowing() const {
 
 void SdlDisplay::Present(const DrawList& list) {
     const Fit fit = MeasureFit();
-    const bool isExposed = std::exchange(isDamaged_, false) || fit != fit_;
+    const bool isResized = fit != fit_;
+    const bool isExposed = std::exchange(isDamaged_, false) || isResized;
     fit_ = fit;
     const std::span<const SDL_Rect> changed = painter_->PaintWindow(list, fit.corner, fit.scale, isExposed);
-    if (!changed.empty()) {
-        if (frontBuffer_)
-            frontBuffer_->Show(*renderer_, changed);
-        else
-            SDL_RenderPresent(renderer_.get());
-    }
+    if (!changed.empty()) Show(changed, isResized);
     painter_->FreeDeadTextures();
+}
+
+void SdlDisplay::Show(std::span<const SDL_Rect> areas, bool isResized) {
+    if (!frontBuffer_) {
+        SDL_RenderPresent(renderer_.get());
+    } else if (isResized) {
+        // A back buffer takes its window's new size only when it is swapped, which loses what it held.
+        SDL_RenderPresent(renderer_.get());
+        painter_->ForgetWindow(true);
+    } else if (!frontBuffer_->Show(*renderer_, areas)) {
+        Log::Warning(
+            "[SdlDisplay.Show] The window could not be shown in parts; it is drawn whole from now on.");
+        frontBuffer_.reset();
+        painter_->ForgetWindow(false);
+        isDamaged_ = true;
+    }
 }
 
 Bitmap SdlDisplay::Capture(const DrawList& list) {

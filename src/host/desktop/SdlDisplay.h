@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "host/desktop/SdlHandles.h"
@@ -10,6 +11,7 @@
 
 class SdlFrontBuffer;
 class SdlPainter;
+struct SDL_Rect;
 union SDL_Event;
 
 struct SdlDisplayOptions {
@@ -60,6 +62,8 @@ private:
         bool operator==(const Fit&) const = default;
     };
 
+    /// What `painter_` gives to be shown.
+    void Show(std::span<const SDL_Rect> areas, bool isResized);
     static int WatchEvent(void* display, SDL_Event* event);
     Fit MeasureFit() const;
 

@@ -12,6 +12,14 @@ namespace {
 using QueryExtensionsString = const char* (*)(Display*, int screen);
 using CopySubBuffer = void (*)(Display*, unsigned long drawable, int x, int y, int width, int height);
 
+/// Set by `CatchError` while a copy is checked. Only the main thread shows frames.
+bool hasFailed = false;
+
+int CatchError(Display*, XErrorEvent*) {
+    hasFailed = true;
+    return 0;
+}
+
 bool HasExtension(std::string_view extensions, std::string_view name) {
     for (std::size_t at = extensions.find(name); at != std::string_view::npos;
          at = extensions.find(name, at + 1)) {
@@ -53,11 +61,19 @@ SdlFrontBuffer::SdlFrontBuffer(std::unique_ptr<Native> native) : native_(std::mo
 
 SdlFrontBuffer::~SdlFrontBuffer() = default;
 
-void SdlFrontBuffer::Show(SDL_Renderer& renderer, std::span<const SDL_Rect> areas) {
+bool SdlFrontBuffer::Show(SDL_Renderer& renderer, std::span<const SDL_Rect> areas) {
     SDL_RenderFlush(&renderer);
     int height = 0;
     SDL_GL_GetDrawableSize(&native_->sdlWindow, nullptr, &height);
+
+    // Without a handler of its own, Xlib ends the program at the first error.
+    XSync(native_->display, False);
+    hasFailed = false;
+    const auto previous = XSetErrorHandler(CatchError);
     // The GL counts from the bottom left.
     for (const SDL_Rect& area : areas)
         native_->copy(native_->display, native_->window, area.x, height - area.y - area.h, area.w, area.h);
+    XSync(native_->display, False);
+    XSetErrorHandler(previous);
+    return !hasFailed;
 }

@@ -15,8 +15,10 @@ public:
 
     ~SdlFrontBuffer();
 
-    /// `areas` in the window's pixels from its top left. What was drawn before is flushed first.
-    void Show(SDL_Renderer& renderer, std::span<const SDL_Rect> areas);
+    /// `areas` in the window's pixels from its top left. What was drawn before is flushed first. Gives false
+    /// when the X server refused: the window may have changed size before SDL heard of it, and its back
+    /// buffer then has another.
+    bool Show(SDL_Renderer& renderer, std::span<const SDL_Rect> areas);
 
 private:
     struct Native;

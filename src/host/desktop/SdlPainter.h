@@ -27,6 +27,13 @@ public:
     /// should be shown: none when nothing differs, unless `isExposed`, which asks for the whole of it.
     std::span<const SDL_Rect> PaintWindow(const DrawList& list, Vec2i corner, float scale, bool isExposed);
 
+    /// After a swap, or a change of mind: the next paint draws the window whole, and from then on the back
+    /// buffer is kept or not.
+    void ForgetWindow(bool isBackBufferKept) {
+        isBackBufferKept_ = isBackBufferKept;
+        shown_ = {};
+    }
+
     Bitmap Capture(const DrawList& list);
 
     void FreeDeadTextures() { textures_.Sweep(); }
