@@ -82,49 +82,52 @@ std::span<const SDL_Rect> SdlPainter::PaintWindow(const DrawList& list, Vec2i co
     SDL_SetRenderTarget(&renderer_, nullptr);
     SDL_Rect window{};
     SDL_GetRendererOutputSize(&renderer_, &window.w, &window.h);
+    const Surface picture = WindowPicture({window.w, window.h}, corner);
+
     const SDL_Rect whole{0, 0, pixelSize_.x, pixelSize_.y};
-
-    Surface picture{.corner = corner};
-    if (isBackBufferKept_) {
-        if (shown_.window != Vec2i(window.w, window.h) || shown_.corner != corner) shown_ = {};
-    } else {
-        if (frame_.size != pixelSize_) {
-            frame_ = {textures_.CreateTarget(pixelSize_), pixelSize_};
-            // Copied pixel for pixel, so smoothing would only cost time.
-            SDL_SetTextureScaleMode(frame_.texture.get(), SDL_ScaleModeNearest);
-            shown_ = {};
-        }
-        picture = {.target = frame_.texture.get()};
-    }
-
     const std::optional<std::span<const SDL_Rect>> changes = FindChanges();
     recorded_.clear();
     shownAreas_.clear();
     if (changes && changes->empty() && !isExposed) return shownAreas_;
     Paint(list, scale, picture, changes.value_or(std::span(&whole, 1)));
-    shown_.list = list;
-    shown_.versions.clear();
-    for (const DrawList::Batch& batch : list.batches()) shown_.versions.push_back(VersionOf(batch));
-    shown_.scale = scale;
-    shown_.window = {window.w, window.h};
-    shown_.corner = corner;
+    Keep({window.w, window.h}, corner);
 
-    const auto eraseBars = [&] {
+    if (!changes || !isBackBufferKept_) {
         for (const SDL_Rect& bar : StripsAround({corner.x, corner.y, whole.w, whole.h}, window))
             Erase({}, bar);
-    };
-    if (!isBackBufferKept_) {
-        eraseBars();
-        CopyLayer(picture, {.corner = corner}, whole, SDL_BLENDMODE_NONE);
-        shownAreas_.push_back(window);
-    } else if (!changes || isExposed) {
-        if (!changes) eraseBars();
+    }
+    if (!isBackBufferKept_) CopyLayer(picture, {.corner = corner}, whole, SDL_BLENDMODE_NONE);
+    if (!changes || !isBackBufferKept_ || isExposed) {
         shownAreas_.push_back(window);
     } else {
         for (const SDL_Rect& change : *changes)
             shownAreas_.push_back({change.x + corner.x, change.y + corner.y, change.w, change.h});
     }
     return shownAreas_;
+}
+
+void SdlPainter::Keep(Vec2i window, Vec2i corner) {
+    // Assigned in place, so that the storage is kept too.
+    shown_.list = *list_;
+    shown_.versions.clear();
+    for (const DrawList::Batch& batch : list_->batches()) shown_.versions.push_back(VersionOf(batch));
+    shown_.scale = scale_;
+    shown_.window = window;
+    shown_.corner = corner;
+}
+
+SdlPainter::Surface SdlPainter::WindowPicture(Vec2i window, Vec2i corner) {
+    if (isBackBufferKept_) {
+        if (shown_.window != window || shown_.corner != corner) shown_ = {};
+        return {.corner = corner};
+    }
+    if (frame_.size != pixelSize_) {
+        frame_ = {textures_.CreateTarget(pixelSize_), pixelSize_};
+        // Copied pixel for pixel, so smoothing would only cost time.
+        SDL_SetTextureScaleMode(frame_.texture.get(), SDL_ScaleModeNearest);
+        shown_ = {};
+    }
+    return {.target = frame_.texture.get()};
 }
 
 Bitmap SdlPainter::Capture(const DrawList& list) {

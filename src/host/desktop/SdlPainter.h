@@ -81,6 +81,13 @@ private:
     /// Only within `areas`. Gives whether the picture is opaque.
     bool Paint(const DrawList& list, float scale, const Surface& surface, std::span<const SDL_Rect> areas);
 
+    /// Where the window's picture is drawn: the back buffer itself, if it is kept, or else `frame_`. What was
+    /// shown is forgotten if the picture no longer holds it.
+    Surface WindowPicture(Vec2i window, Vec2i corner);
+
+    /// Notes what the window's picture now shows.
+    void Keep(Vec2i window, Vec2i corner);
+
     /// The places where `list_` may look other than `shown_` did, in as few rectangles as pay; or nothing
     /// when it is quicker, or only right, to draw it all.
     std::optional<std::span<const SDL_Rect>> FindChanges();
