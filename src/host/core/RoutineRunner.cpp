@@ -7,7 +7,10 @@ struct RunningRoutine : Tracked {
         : host(&host), epoch(host.routineEpoch_), routine(std::move(routine)) {}
 
     bool isRunning() const { return lifetime().isAlive() && host && host->routineEpoch_ == epoch; }
-    void Stop() { EndLifetime(); }
+    void Stop() {
+        EndLifetime();
+        ++RoutineHost::stops_;
+    }
 
     Ref<RoutineHost> host;
     unsigned epoch;
@@ -31,8 +34,7 @@ RoutineRunner::~RoutineRunner() {
 RoutineHandle RoutineRunner::Start(RoutineHost& host, Routine routine) {
     RoutineHandle handle;
     if (!routine.promise_) return handle;
-    RunningRoutine& running =
-        *routines_.emplace_back(std::make_unique<RunningRoutine>(host, std::move(routine)));
+    RunningRoutine& running = *routines_.emplace_back(pool_.Make(host, std::move(routine)));
     handle.routine_ = &running;
     Run(running);
     return handle;
@@ -41,6 +43,8 @@ RoutineHandle RoutineRunner::Start(RoutineHost& host, Routine routine) {
 void RoutineRunner::Update() {
     // Routines started from here on have had their first run, so the count is taken first.
     for (std::size_t i = 0, count = routines_.size(); i < count; ++i) Run(*routines_[i]);
+    if (RoutineHost::stops_ == sweptStops_) return;
+    sweptStops_ = RoutineHost::stops_;
 
     // Freeing a routine runs the destructors of its locals, which may start others.
     for (std::size_t i = 0; i < routines_.size(); ++i) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/core/Ambient.h"
+#include "host/core/Pool.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
 
@@ -30,13 +32,23 @@ private:
 /// What routines run on: a component.
 class RoutineHost : public Tracked {
 public:
-    void StopAllRoutines() { ++routineEpoch_; }
+    ~RoutineHost() override { ++stops_; }
+
+    void StopAllRoutines() {
+        ++routineEpoch_;
+        ++stops_;
+    }
 
     /// Names the host in the log.
     virtual std::string DescribeForLog() const = 0;
 
 private:
+    friend class RoutineRunner;
     friend struct RunningRoutine;
+
+    /// Counts whatever can end a routine: a stop, a host's stop of all its own, a host's end. The runner
+    /// looks for ended routines only after one, so that a frame in which all go on reads each just once.
+    static inline std::uint64_t stops_ = 0;
 
     /// A routine runs only while this is what it was at the start.
     unsigned routineEpoch_ = 0;
@@ -58,5 +70,10 @@ private:
     static void Run(RunningRoutine& running);
     static bool Step(RunningRoutine& running, RoutinePromise& promise);
 
-    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    // Declared first, to go last.
+    Pool<RunningRoutine> pool_;
+    std::vector<Pool<RunningRoutine>::Owned> routines_;
+
+    /// `RoutineHost::stops_` when the ended routines were last freed.
+    std::uint64_t sweptStops_ = 0;
 };

@@ -211,14 +211,17 @@ private:
 
     /// Whether a component waits for `OnPlaceChanged`.
     bool isPlaceWatched_ = false;
+
+    // What a move reads of each object it reaches, next to the transform, so that it takes few cache lines.
     SceneObject* parent_ = nullptr;
+
+    /// Set only on a scene's hidden top object, whose children are the scene's roots.
+    Scene* scene_ = nullptr;
 
     /// Owned. Plain pointers, so that `children()` needs no adaptor.
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
-    /// Set only on a scene's hidden top object, whose children are the scene's roots.
-    Scene* scene_ = nullptr;
     Ref<const Asset> source_;
     std::string name_;
 };

@@ -17,8 +17,7 @@ Tween TweenTransform(const Ref<SceneObject>& object, T end, float duration) {
 
 Tween Tween::Start(Owner target, std::function<Channels()> get, std::function<void(const Channels&)> set,
                    Channels end, float duration) {
-    RunningTween& tween = TweenRunner::Get().Add();
-    tween.target = target.lifetime;
+    RunningTween& tween = TweenRunner::Get().Add(target.lifetime);
     tween.get = std::move(get);
     tween.set = std::move(set);
     tween.end = end;

@@ -5,11 +5,12 @@
 
 #include "host/animation/tweens/RunningTween.h"
 #include "host/core/Ambient.h"
+#include "host/core/Pool.h"
 
 /// Owns the tweens and advances them in the order made. One that a callback starts waits for the next pass.
 class TweenRunner : public Ambient<TweenRunner> {
 public:
-    RunningTween& Add();
+    RunningTween& Add(Lifetime target);
     void ForEachOf(Lifetime target, void (RunningTween::*action)());
 
     // The host calls these.
@@ -17,6 +18,18 @@ public:
     void Clear();
 
 private:
-    std::vector<std::unique_ptr<RunningTween>> tweens_;
-    std::vector<std::unique_ptr<RunningTween>> ended_;
+    // Declared first, to go last.
+    Pool<RunningTween> pool_;
+
+    struct Entry {
+        Pool<RunningTween>::Owned tween;
+
+        // The tween's own and its target's, so that a pass over the list reads only the tweens that run.
+        Lifetime lifetime, target;
+
+        bool isDone() const { return !lifetime.isAlive() || !target.isAlive(); }
+    };
+
+    std::vector<Entry> tweens_;
+    std::vector<Entry> ended_;
 };
