@@ -26,7 +26,7 @@ bool Drawable::IsShownBy(const Camera* camera) const {
 }
 
 void Drawable::MarkChanged() {
-    if (place_ >= 0) Stage::Get().places_[place_].isChanged = true;
+    if (place_ >= 0) Stage::Get().NoteChanged(static_cast<std::uint32_t>(place_));
 }
 
 void Drawable::OnFieldsChanged() {

@@ -14,18 +14,19 @@ void Stage::DrawDebugLine(Vec2 from, Vec2 to, Color color, float duration) {
 }
 
 const DrawList& Stage::BuildFrame() {
-    const bool wasSorted = isSorted_;
     Sort();
     SortCameras();
     std::swap(setting_, lastSetting_);
     ReadSetting(setting_);
     ++frameNumber_;
     mayKeep_ = setting_ == lastSetting_ && camerasInOrder_.size() < 32;
-    isPatching_ = mayKeep_ && wasSorted && isPatchable_ && debugLines_.empty();
-    if (isPatching_) DrawPictures();
+    isPatching_ = mayKeep_ && isPatchable_ && debugLines_.empty();
+    if (isPatching_) PatchChanged();
     if (!isPatching_) {
         std::swap(frame_, lastFrame_);
         frame_.Reset(Screen::size(), Screen::pixelScale());
+        // Every place is visited, and those that this frame leaves changed are noted anew.
+        changed_.clear();
         DrawPictures();
     }
     isPatching_ = false;
@@ -37,14 +38,25 @@ const DrawList& Stage::BuildFrame() {
 void Stage::DrawPictures() {
     isFirstPicture_ = true;
     isPatchable_ = true;
-    hasStoppedPatching_ = false;
     int picture = 0;
     for (const Ref<Camera>& camera : camerasInOrder_) {
         if (camera) DrawCamera(*camera, frame_, picture);
-        if (hasStoppedPatching_) return;
         ++picture;
     }
     DrawShownBy(nullptr, Affine(), frame_, picture);
+}
+
+void Stage::PatchChanged() {
+    isPatchable_ = true;
+    hasStoppedPatching_ = false;
+    patching_.clear();
+    std::swap(patching_, changed_);
+    for (const std::uint32_t index : patching_) {
+        const Place& place = places_[index];
+        // A place can be noted more than once, and drawn again since.
+        if (place.drawable && place.isChanged) Patch(index);
+        if (hasStoppedPatching_) return;
+    }
 }
 
 DrawList Stage::Record(const Camera& camera) {
@@ -68,6 +80,8 @@ void Stage::Add(Drawable& drawable) {
     drawable.place_ = static_cast<int>(places_.size());
     places_.push_back({drawable.sortKey(), &drawable});
     isSorted_ = false;
+    // The frame being patched has no room for it.
+    if (std::exchange(isPatching_, false)) hasStoppedPatching_ = true;
 }
 
 void Stage::Remove(Drawable& drawable) {
@@ -84,6 +98,8 @@ void Stage::Reorder(Drawable& drawable) {
 
 void Stage::Sort() {
     if (std::exchange(isSorted_, true)) return;
+    // The last frame is in the old order, and the places noted as changed have moved.
+    isPatchable_ = false;
     std::erase_if(places_, [](const Place& place) { return !place.drawable; });
     std::ranges::sort(places_, {}, &Place::key);
     for (std::size_t i = 0; i < places_.size(); ++i) places_[i].drawable->place_ = static_cast<int>(i);
@@ -98,7 +114,7 @@ void Stage::SortCameras() {
 }
 
 void Stage::DrawCamera(const Camera& camera, DrawList& list, int picture) {
-    if (!isPatching_ || picture < 0) list.AddRect(list.clip(), Affine(), camera.backgroundColor);
+    list.AddRect(list.clip(), Affine(), camera.backgroundColor);
     DrawShownBy(&camera, camera.worldToScreen(), list, picture);
 }
 
@@ -117,7 +133,6 @@ void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawL
         for (std::size_t i = 0; i < count; ++i) {
             if (!places_[i].drawable) continue;
             Visit(places_[i], camera, worldToScreen, list, picture);
-            if (hasStoppedPatching_) return;
             const Place& place = places_[i];
             if (!place.isKept || !mayKeep_ || place.pictures >> picture >> 1 != 0)
                 revisits_.push_back(static_cast<std::uint32_t>(i));
@@ -127,29 +142,23 @@ void Stage::DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawL
     }
     for (const std::uint32_t i : revisits_) {
         if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
-        if (hasStoppedPatching_) return;
     }
     for (std::size_t i = firstPictureCount_; i < count; ++i) {
         if (places_[i].drawable) Visit(places_[i], camera, worldToScreen, list, picture);
-        if (hasStoppedPatching_) return;
     }
 }
 
 void Stage::Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
                   int picture) {
     if (place.frame != frameNumber_) {
-        // The first picture of the frame decides whether the last frame's drawing still holds.
-        place.isKept = mayKeep_ && !place.isChanged && place.frame + 1 == frameNumber_;
-        if (isPatching_ && place.frame + 1 != frameNumber_) return StopPatching(place);
+        // The first picture of the frame decides whether the last frame's drawing still holds. Every frame
+        // either visits each place or patches what changed in place, so whatever was drawn once is in it.
+        place.isKept = mayKeep_ && !place.isChanged && place.frame != 0;
         place.frame = frameNumber_;
-        // A patch needs what it replaces.
-        if (!place.isKept && !isPatching_) place.pictures = 0;
-        if (!place.isKept) place.isChanged = false;
-    }
-    if (isPatching_) {
-        if (!mayKeep_) return StopPatching(place);
-        if (!place.isKept) Patch(place, camera, worldToScreen, picture);
-        return;
+        if (!place.isKept) {
+            place.pictures = 0;
+            place.isChanged = false;
+        }
     }
     if (place.isKept && mayKeep_) {
         if (!(place.pictures >> picture & 1)) return;
@@ -197,22 +206,41 @@ void Stage::NoteSettingChanges() {
         mayKeep_ = false;
 }
 
-void Stage::Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture) {
-    Drawable* const drawable = place.drawable;
-    const auto index = static_cast<std::size_t>(&place - places_.data());
-    scratch_.Reset(frame_.size(), frame_.pixelScale());
-    const auto [isShown, hasFailed, run] = DrawOnce(*drawable, camera, worldToScreen, scratch_);
-    NoteSettingChanges();
-
-    Place& drawn = places_[index];
-    if (drawn.drawable != drawable) return StopPatching(drawn);
-    const bool wasShown = drawn.pictures >> picture & 1;
-    if (isShown != wasShown || (isShown && (!run || !frame_.ReplaceRun(drawn.run, scratch_, *run))))
-        return StopPatching(drawn);
+void Stage::Patch(std::uint32_t index) {
+    Drawable* const drawable = places_[index].drawable;
+    places_[index].isChanged = false;
+    bool hasFailed = false;
+    // Each picture is asked, for the drawing may have moved into another camera's sight.
+    const std::size_t pictureCount = camerasInOrder_.size() + 1;
+    for (std::size_t picture = 0; picture < pictureCount; ++picture) {
+        const Camera* camera = nullptr;
+        Affine worldToScreen;
+        if (picture < camerasInOrder_.size()) {
+            camera = camerasInOrder_[picture].get();
+            if (!camera) continue;
+            worldToScreen = camera->worldToScreen();
+        }
+        scratch_.Reset(frame_.size(), frame_.pixelScale());
+        const Drawing drawing = DrawOnce(*drawable, camera, worldToScreen, scratch_);
+        NoteSettingChanges();
+        if (!isPatching_) return StopPatching(places_[index]);
+        Place& drawn = places_[index];
+        if (!mayKeep_ || drawn.drawable != drawable) return StopPatching(drawn);
+        const bool wasShown = drawn.pictures >> picture & 1;
+        if (drawing.isShown != wasShown ||
+            (drawing.isShown && (!drawing.run || !frame_.ReplaceRun(drawn.run, scratch_, *drawing.run))))
+            return StopPatching(drawn);
+        hasFailed = hasFailed || drawing.hasFailed;
+    }
     // In place, this is as good as kept, should the frame have to be made again.
+    Place& drawn = places_[index];
+    drawn.frame = frameNumber_;
     drawn.isKept = true;
-    if (hasFailed || !drawable->KeepsDrawing()) drawn.isChanged = true;
-    if (!drawn.isChanged) drawable->WatchPlace();
+    if (hasFailed || !drawable->KeepsDrawing()) {
+        NoteChanged(index);
+    } else if (!drawn.isChanged) {
+        drawable->WatchPlace();
+    }
 }
 
 void Stage::StopPatching(Place& place) {
@@ -223,6 +251,10 @@ void Stage::StopPatching(Place& place) {
     place.isKept = false;
     place.pictures = 0;
     place.isChanged = false;
+}
+
+void Stage::NoteChanged(std::uint32_t index) {
+    if (!std::exchange(places_[index].isChanged, true)) changed_.push_back(index);
 }
 
 void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
@@ -242,7 +274,7 @@ void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldTo
     }
     if (isShown) {
         if (!run || drawn.pictures != 0 || picture >= 32) {
-            drawn.isChanged = true;
+            NoteChanged(static_cast<std::uint32_t>(index));
             isPatchable_ = false;
         } else {
             drawn.pictures = 1u << picture;
@@ -250,7 +282,7 @@ void Stage::DrawAfresh(Place& place, const Camera* camera, const Affine& worldTo
         }
     }
     if (hasFailed) isPatchable_ = false;
-    if (hasFailed || !drawable->KeepsDrawing()) drawn.isChanged = true;
+    if (hasFailed || !drawable->KeepsDrawing()) NoteChanged(static_cast<std::uint32_t>(index));
     if (!drawn.isChanged) drawable->WatchPlace();
 }
 

@@ -36,9 +36,10 @@ private:
         /// Null once it has been removed, until the next `Sort`.
         Drawable* drawable;
 
-        // What it showed in the frame numbered `frame`: it was in each picture of `pictures` (one bit for
-        // each camera in turn, then the overlays), and in the one it was in it added `run`. A drawing that
-        // cannot be kept, or that has changed since, is `isChanged`.
+        // What it showed when it was last drawn or kept, in the frame numbered `frame` (0 for never): it was
+        // in each picture of `pictures` (one bit for each camera in turn, then the overlays), and in the one
+        // it was in it added `run`. A drawing that cannot be kept, or that has changed since, is
+        // `isChanged`, and its index is in `changed_`.
         std::uint32_t frame = 0;
         std::uint32_t pictures = 0;
         DrawList::Run run;
@@ -85,6 +86,8 @@ private:
     void DrawCamera(const Camera& camera, DrawList& list, int picture = -1);
     void DrawShownBy(const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture = -1);
     void DrawPictures();
+    /// Draws again, in the frame as it stands, what has changed since the last.
+    void PatchChanged();
     void Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture);
     /// What one drawable's `Draw` gave: whether the camera shows it, and the run of the list that it drew.
     struct Drawing {
@@ -96,8 +99,9 @@ private:
                             DrawList& list);
     void NoteSettingChanges();
 
-    void Patch(Place& place, const Camera* camera, const Affine& worldToScreen, int picture);
+    void Patch(std::uint32_t index);
     void StopPatching(Place& place);
+    void NoteChanged(std::uint32_t index);
     void DrawAfresh(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list,
                     int picture);
     void ReadSetting(Setting& setting) const;
@@ -125,7 +129,9 @@ private:
 
     // A frame in which nothing has been added, removed or reordered since one that was all kept drawings is
     // that frame, with the drawings that have changed put in the places of theirs: so long as each takes
-    // the same number of quads from the same texture. They are drawn into `scratch_` first.
+    // the same number of quads from the same texture. They are drawn into `scratch_` first. Such a frame
+    // looks only at the places noted as changed, so it costs what changed, not what there is.
+    std::vector<std::uint32_t> changed_, patching_;
     bool isPatchable_ = false;
     bool isPatching_ = false;
     bool hasStoppedPatching_ = false;

@@ -144,6 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
+TEST_F(KeptDrawingTest, AMoveInTheSecondCamerasPictureShowsInTheNext) {
+    // The first camera sees all but layer 5, and the second only that.
+    camera->layers.bits = ~(1u << 5);
+    const auto second = SpawnWith<Camera>("Camera", "orthographicSize: 3, order: 1, layers: [5]");
+    const auto seen = SpawnWith<SpriteRenderer>("SpriteRenderer", "sprite: Square, color: '#FFFFFF'");
+    seen->object().SetLayer(5);
+    RunFrames(3);
+    const DrawList before = NextFrame();
+    seen->transform().SetLocalPosition({1, 0});
+    const DrawList& after = NextFrame();
+    ASSERT_EQ(after.quads().size(), before.quads().size());
+    EXPECT_NE(after.quads().back()[0].position, before.quads().back()[0].position);
+    // And it is what drawing the frame whole gives.
+    const DrawList patched = after;
+    const Color background = second->backgroundColor;
+    second->backgroundColor = Color::FromRgb(0x123456);
+    RunFrames();
+    second->backgroundColor = background;
+    EXPECT_EQ(NextFrame(), patched);
+}
+
 TEST_F(KeptDrawingTest, ARendererEnabledInAKeptFrameIsDrawnInTheNext) {
     NextFrame();
     const auto added = SpawnWith<SpriteRenderer>("SpriteRenderer", "sprite: Square, color: '#FFFFFF'");
