@@ -49,8 +49,9 @@ void Stage::DrawPictures() {
 void Stage::PatchChanged() {
     isPatchable_ = true;
     hasStoppedPatching_ = false;
-    patching_.clear();
-    std::swap(patching_, changed_);
+    // Copied rather than swapped, so that both keep what they have grown to.
+    patching_.assign(changed_.begin(), changed_.end());
+    changed_.clear();
     for (const std::uint32_t index : patching_) {
         const Place& place = places_[index];
         // A place can be noted more than once, and drawn again since.
