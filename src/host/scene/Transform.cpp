@@ -31,7 +31,17 @@ void Transform::CopyFrom(const Transform& other) {
     offset_ = other.offset_;
     rotation_ = other.rotation_;
     scale_ = other.scale_;
-    MarkStale();
+    Follow();
+}
+
+void Transform::Follow() {
+    if (isStale_) return;
+    // A transform that is up to date has one above it that is too.
+    const Affine local = Affine::From(localPosition(), rotation_, scale_);
+    const Transform* const above = parent();
+    localToWorld_ = above ? above->localToWorld_ * local : local;
+    if (object_.isPlaceWatched_) object_.NotifyPlaceChanged();
+    for (SceneObject* const child : object_.children()) child->transform().Follow();
 }
 
 void Transform::MarkStale() {

@@ -61,15 +61,20 @@ private:
     void Change(T& field, T value) {
         if (field == value) return;
         field = value;
-        MarkStale();
+        Follow();
     }
+
+    /// After a change to the local values, or to those of a transform above.
+    void Follow();
     void MarkStale();
     void Refresh() const;
     const Transform* parent() const;
 
     mutable Affine localToWorld_;
 
-    /// Everything below a stale transform is stale too.
+    /// Everything below a stale transform is stale too. A transform that is up to date is kept so when it
+    /// moves, and so are those below it: the move reads their lines anyway, and a draw that comes after it
+    /// then finds its place ready, instead of walking up to the root again.
     mutable bool isStale_ = true;
     float rotation_ = 0;
     Vec2 anchor_{0, 0};
