@@ -7,6 +7,7 @@
 
 #include "Allocations.h"
 #include "host/animation/tweens/Tween.h"
+#include "host/core/LargePageHeap.h"
 #include "host/core/TypeBuilder.h"
 #include "host/graphics/Sprite.h"
 #include "host/graphics/Stage.h"
@@ -40,7 +41,8 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 } // namespace
 
 std::int64_t AllocationCount() {
-    return allocationCount.load(std::memory_order_relaxed);
+    // The large-page heap serves the scene's small objects without coming here.
+    return allocationCount.load(std::memory_order_relaxed) + LargePageHeap::allocationCount();
 }
 
 void* operator new(std::size_t size) {
@@ -202,9 +204,9 @@ private:
 void RunTimedFrames(benchmark::State& state, Clusters& clusters) {
     std::int64_t allocations = 0;
     for (auto _ : state) {
-        const std::int64_t before = allocationCount.load(std::memory_order_relaxed);
+        const std::int64_t before = AllocationCount();
         clusters.RunFrames();
-        allocations += allocationCount.load(std::memory_order_relaxed) - before;
+        allocations += AllocationCount() - before;
     }
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

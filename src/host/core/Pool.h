@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/core/LargePageHeap.h"
+
 /// Makes objects of one class in blocks of `BlockSize`, so that those made one after another lie side by side
 /// in memory, and a pass over them reads few cache lines. The place of one that is freed goes to the next.
 ///
@@ -45,13 +47,18 @@ private:
         alignas(T) std::byte bytes[sizeof(T)];
     };
 
+    struct BlockDeleter {
+        void operator()(Slot* block) const noexcept { LargePageHeap::Free(block, sizeof(Slot) * BlockSize); }
+    };
+
     Slot* Take() {
+        static_assert(alignof(Slot) <= 16, "the large-page heap aligns to 16 bytes");
         if (Slot* const slot = free_) {
             free_ = slot->next;
             return slot;
         }
         if (used_ == BlockSize) {
-            blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(BlockSize));
+            blocks_.emplace_back(static_cast<Slot*>(LargePageHeap::Allocate(sizeof(Slot) * BlockSize)));
             used_ = 0;
         }
         return &blocks_.back()[used_++];
@@ -68,7 +75,7 @@ private:
         Give(reinterpret_cast<Slot*>(object));
     }
 
-    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    std::vector<std::unique_ptr<Slot[], BlockDeleter>> blocks_;
     std::size_t used_ = BlockSize;
 
     /// The places given back, each holding the next.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "host/core/LargePageHeap.h"
 #include "host/core/Wait.h"
 
 class RoutinePromise;
@@ -57,6 +58,12 @@ public:
     bool SuspendOn(Wait& awaited) {
         wait = &awaited;
         return true;
+    }
+
+    // A routine's frame is read every frame that it waits.
+    static void* operator new(std::size_t size) { return LargePageHeap::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        LargePageHeap::Free(memory, size);
     }
 
     std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -72,7 +72,7 @@ private:
 
     // Declared first, to go last.
     Pool<RunningRoutine> pool_;
-    std::vector<Pool<RunningRoutine>::Owned> routines_;
+    std::vector<Pool<RunningRoutine>::Owned, LargePageAllocator<Pool<RunningRoutine>::Owned>> routines_;
 
     /// `RoutineHost::stops_` when the ended routines were last freed.
     std::uint64_t sweptStops_ = 0;

@@ -52,11 +52,33 @@ void Stage::PatchChanged() {
     // Copied rather than swapped, so that both keep what they have grown to.
     patching_.assign(changed_.begin(), changed_.end());
     changed_.clear();
-    for (const std::uint32_t index : patching_) {
+    const std::size_t count = patching_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        Prefetch(k, count);
+        const std::uint32_t index = patching_[k];
         const Place& place = places_[index];
         // A place can be noted more than once, and drawn again since.
         if (place.drawable && place.isChanged) Patch(index);
         if (hasStoppedPatching_) return;
+    }
+}
+
+void Stage::Prefetch(std::size_t k, std::size_t count) const {
+    // The drawings that come next are scattered over memory: their lines are asked for a few turns ahead,
+    // each step of the way from the place to the object's transform once the step before has arrived.
+    if (k + 8 < count) __builtin_prefetch(&places_[patching_[k + 8]]);
+    if (k + 4 < count) {
+        if (const Drawable* const drawable = places_[patching_[k + 4]].drawable) {
+            __builtin_prefetch(drawable);
+            __builtin_prefetch(reinterpret_cast<const std::byte*>(drawable) + 64);
+        }
+    }
+    if (k + 2 < count) {
+        if (const Drawable* const drawable = places_[patching_[k + 2]].drawable) {
+            const auto* const transform = reinterpret_cast<const std::byte*>(&drawable->transform());
+            __builtin_prefetch(transform);
+            __builtin_prefetch(transform + 64);
+        }
     }
 }
 

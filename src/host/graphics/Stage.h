@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/Ambient.h"
+#include "host/core/LargePageHeap.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/DrawList.h"
 #include "host/graphics/Drawable.h"
@@ -88,6 +89,7 @@ private:
     void DrawPictures();
     /// Draws again, in the frame as it stands, what has changed since the last.
     void PatchChanged();
+    void Prefetch(std::size_t k, std::size_t count) const;
     void Visit(Place& place, const Camera* camera, const Affine& worldToScreen, DrawList& list, int picture);
     /// What one drawable's `Draw` gave: whether the camera shows it, and the run of the list that it drew.
     struct Drawing {
@@ -109,7 +111,7 @@ private:
 
     std::vector<Camera*> cameras_;
     std::vector<Ref<Camera>> camerasInOrder_;
-    std::vector<Place> places_;
+    std::vector<Place, LargePageAllocator<Place>> places_;
     bool isSorted_ = true;
     std::uint64_t lastTurn_ = 0;
     std::vector<DebugLine> debugLines_;

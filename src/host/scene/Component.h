@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/core/Describe.h"
+#include "host/core/LargePageHeap.h"
 #include "host/core/RoutineRunner.h"
 
 class SceneObject;
@@ -11,7 +12,7 @@ class Transform;
 /// One part of a scene object's behaviour. The object owns it; everyone else keeps a `Ref`.
 ///
 /// What a step throws is logged with the object's path, and the frame goes on.
-class Component : public RoutineHost {
+class Component : public RoutineHost, public InLargePages {
 public:
     using DescribedRoot = Component;
     static void Describe(TypeBuilder<Component>& type);

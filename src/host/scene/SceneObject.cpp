@@ -57,7 +57,7 @@ void SceneObject::KeepAcrossScenes() {
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
-    std::vector<SceneObject*>& siblings = parent_->children_;
+    auto& siblings = parent_->children_;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
     NotifyParentChanged();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/core/Asset.h"
+#include "host/core/LargePageHeap.h"
 #include "host/scene/Component.h"
 #include "host/scene/ComponentCast.h"
 #include "host/scene/Transform.h"
@@ -23,7 +24,7 @@ enum class Keep { LocalPlacement, WorldPlacement };
 ///
 /// The searches take any class or interface. They go through an object's own components in order, then its
 /// children depth first. The object on which a search is called is searched even when it is inactive.
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public InLargePages {
 public:
     static void Describe(TypeBuilder<SceneObject>& type);
 
@@ -219,8 +220,8 @@ private:
     Scene* scene_ = nullptr;
 
     /// Owned. Plain pointers, so that `children()` needs no adaptor.
-    std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<SceneObject*, LargePageAllocator<SceneObject*>> children_;
+    std::vector<std::unique_ptr<Component>, LargePageAllocator<std::unique_ptr<Component>>> components_;
 
     Ref<const Asset> source_;
     std::string name_;

@@ -30,6 +30,6 @@ private:
         bool isDone() const { return !lifetime.isAlive() || !target.isAlive(); }
     };
 
-    std::vector<Entry> tweens_;
-    std::vector<Entry> ended_;
+    std::vector<Entry, LargePageAllocator<Entry>> tweens_;
+    std::vector<Entry, LargePageAllocator<Entry>> ended_;
 };
