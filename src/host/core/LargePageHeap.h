@@ -2,16 +2,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
-/// Memory for the small objects that a frame reads all over a scene: objects, components, their lists, and
-/// the blocks of tweens and routines. It comes in pages of 2 MiB where the system gives them, so that a frame
-/// which touches a few bytes of thousands of objects needs few address translations; on a big scene those
-/// cost as much as the reads themselves.
+/// Memory for the small objects that a frame reads all over a scene: objects, components, their lists,
+/// routines' frames and the blocks of tweens and routines. It is carved from chunks of 2 MiB, which the
+/// platform may back with large pages; then a frame that touches a few bytes of thousands of objects needs
+/// few address translations, which on a big scene cost as much as the reads themselves.
 ///
-/// Any thread may use it. Freed memory goes back to a list for its size and is never given back to the
-/// system. Under AddressSanitizer the common heap serves instead, so that every use after free is caught.
+/// Any thread may use it. A freed block goes back to a list for its size, and chunks are never given back.
+/// Blocks above 64 KiB come from the common heap, as does everything under AddressSanitizer, so that every
+/// use after free is still caught.
 namespace LargePageHeap {
+
+inline constexpr std::size_t ChunkSize = std::size_t{2} << 20;
+
+/// Gives chunks of `ChunkSize` on a boundary of `ChunkSize`, or throws `std::bad_alloc`.
+using ChunkSource = std::byte* (*)();
+
+/// Until a platform gives a source, chunks come from the common heap.
+void UseChunkSource(ChunkSource source);
 
 void* Allocate(std::size_t size);
 void Free(void* memory, std::size_t size) noexcept;

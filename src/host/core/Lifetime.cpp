@@ -3,13 +3,12 @@
 #include <limits>
 #include <vector>
 
-#include "host/core/LargePageHeap.h"
 #include "host/core/LiveTrackedCount.h"
 
 namespace {
 
 struct Slots {
-    std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>> generations;
+    std::vector<std::uint32_t> generations;
     std::vector<std::uint32_t> free;
     std::size_t retired = 0;
 };

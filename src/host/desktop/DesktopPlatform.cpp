@@ -10,6 +10,7 @@
 #include "host/desktop/DesktopGameCenterBridge.h"
 #include "host/desktop/DesktopGamesService.h"
 #include "host/desktop/DesktopUrlOpener.h"
+#include "host/desktop/LargePages.h"
 #include "host/desktop/SdlDisplay.h"
 #include "host/desktop/SdlInput.h"
 #include "host/desktop/SdlSpeaker.h"
@@ -30,6 +31,7 @@ MonitorFacts FirstMonitor() {
 } // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
+    LargePages::Use();
     // Before anything is read or shown, so that a second game leaves no trace.
     auto desktopFiles = std::make_unique<DesktopFiles>(options.folders);
     dataFolderClaim_.emplace(desktopFiles->ClaimDataFolder());

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "host/core/Enum.h"
-#include "host/core/LargePageHeap.h"
 #include "host/graphics/Bitmap.h"
 
 class Sprite;
@@ -193,8 +192,8 @@ private:
 
     Vec2i size_{0, 0};
     float pixelScale_ = 1;
-    std::vector<Quad, LargePageAllocator<Quad>> quads_;
-    std::vector<Batch, LargePageAllocator<Batch>> batches_;
+    std::vector<Quad> quads_;
+    std::vector<Batch> batches_;
     std::vector<Mask> masks_;
 
     Rect clip_;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/core/Ambient.h"
-#include "host/core/LargePageHeap.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/DrawList.h"
 #include "host/graphics/Drawable.h"
@@ -111,7 +110,7 @@ private:
 
     std::vector<Camera*> cameras_;
     std::vector<Ref<Camera>> camerasInOrder_;
-    std::vector<Place, LargePageAllocator<Place>> places_;
+    std::vector<Place> places_;
     bool isSorted_ = true;
     std::uint64_t lastTurn_ = 0;
     std::vector<DebugLine> debugLines_;

@@ -3,11 +3,13 @@
 #include "host/desktop/CurlHttpClient.h"
 #include "host/desktop/DesktopFiles.h"
 #include "host/desktop/DesktopFontFinder.h"
+#include "host/desktop/LargePages.h"
 #include "host/platform/StoredPreferences.h"
 #include "playtest/platform/ScriptedAttributionService.h"
 #include "playtest/platform/ScriptedDisplay.h"
 
 ScriptedPlatform::ScriptedPlatform(const ScriptedPlatformOptions& options) {
+    LargePages::Use();
     DesktopFiles::Folders folders = DesktopFiles::FoldersIn(
         options.dataFolder.empty() ? temporaryFolder_.emplace().path() : options.dataFolder);
     if (!options.contentFolder.empty()) folders.content = options.contentFolder;
