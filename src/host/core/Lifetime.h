@@ -13,6 +13,9 @@ public:
 
     bool isAlive() const { return generations_[slot_] == generation_; }
 
+    /// Asks for the memory that `isAlive` reads, for a pass over many that would otherwise wait on each.
+    void Prefetch() const { __builtin_prefetch(&generations_[slot_]); }
+
     /// A small number that no two living objects share.
     std::uint32_t slot() const { return slot_; }
 

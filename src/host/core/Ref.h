@@ -46,6 +46,12 @@ public:
 
     Lifetime lifetime() const { return lifetime_; }
 
+    /// Asks for the memory of the target and of its lifetime, for a pass over many.
+    void Prefetch() const {
+        lifetime_.Prefetch();
+        __builtin_prefetch(target_);
+    }
+
     /// Handles are equal when they have the same target, or when both are empty.
     template <class U>
     bool operator==(const Ref<U>& other) const {

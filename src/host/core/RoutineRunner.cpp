@@ -42,7 +42,15 @@ RoutineHandle RoutineRunner::Start(RoutineHost& host, Routine routine) {
 
 void RoutineRunner::Update() {
     // Routines started from here on have had their first run, so the count is taken first.
-    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) Run(*routines_[i]);
+    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
+        // The routines lie in order, their hosts and frames all over memory.
+        if (i + 4 < count) {
+            const RunningRoutine& next = *routines_[i + 4];
+            next.host.Prefetch();
+            __builtin_prefetch(next.routine.promise_);
+        }
+        Run(*routines_[i]);
+    }
     if (RoutineHost::stops_ == sweptStops_) return;
     sweptStops_ = RoutineHost::stops_;
 

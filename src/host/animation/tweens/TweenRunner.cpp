@@ -18,6 +18,8 @@ void TweenRunner::ForEachOf(Lifetime target, void (RunningTween::*action)()) {
 void TweenRunner::Update() {
     const float delta = FrameTime::Get().delta();
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        // Targets are scattered over memory, while the list is in order.
+        if (i + 8 < count) tweens_[i + 8].target.Prefetch();
         if (!tweens_[i].isDone()) tweens_[i].tween->Advance(delta);
     }
 
