@@ -29,6 +29,8 @@ std::byte* ChunkFromCommonHeap() {
 
 std::atomic<LargePageHeap::ChunkSource> chunkSource{&ChunkFromCommonHeap};
 
+#if !defined(__SANITIZE_ADDRESS__)
+
 struct FreeBlock {
     FreeBlock* next;
 };
@@ -76,6 +78,8 @@ Heap& TheHeap() {
     static Heap* const heap = new Heap;
     return *heap;
 }
+
+#endif
 
 } // namespace
 
