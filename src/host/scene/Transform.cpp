@@ -1,5 +1,6 @@
 #include "host/scene/Transform.h"
 
+#include "host/core/FrameTime.h"
 #include "host/scene/SceneObject.h"
 
 float Transform::rotation() const {
@@ -36,12 +37,26 @@ void Transform::CopyFrom(const Transform& other) {
 
 void Transform::Follow() {
     if (isStale_) return;
+    const FrameTime* const time = FrameTime::TryGet();
+    const auto frame = static_cast<std::uint16_t>(time ? time->frameCount() : 0);
+    // Placed already in this frame, by its own move or by one above: a layout that places a parent and then
+    // each of its children, or one thing moved many times. Marked stale instead, every further move in the
+    // frame costs at most one walk over the branch, where placing it again would cost one for each move.
+    if (placedFrame_ == frame) return MarkStale();
+    Place(frame);
+}
+
+void Transform::Place(std::uint16_t frame) {
+    placedFrame_ = frame;
     // A transform that is up to date has one above it that is too.
     const Affine local = Affine::From(localPosition(), rotation_, scale_);
     const Transform* const above = parent();
     localToWorld_ = above ? above->localToWorld_ * local : local;
     if (object_.isPlaceWatched_) object_.NotifyPlaceChanged();
-    for (SceneObject* const child : object_.children()) child->transform().Follow();
+    for (SceneObject* const child : object_.children()) {
+        Transform& below = child->transform();
+        if (!below.isStale_) below.Place(frame);
+    }
 }
 
 void Transform::MarkStale() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/core/Math.h"
 
 class SceneObject;
@@ -64,8 +66,10 @@ private:
         Follow();
     }
 
-    /// After a change to the local values, or to those of a transform above.
+    /// After a change to the local values.
     void Follow();
+    /// Brings this and the up-to-date transforms below it to their places.
+    void Place(std::uint16_t frame);
     void MarkStale();
     void Refresh() const;
     const Transform* parent() const;
@@ -76,6 +80,9 @@ private:
     /// moves, and so are those below it: the move reads their lines anyway, and a draw that comes after it
     /// then finds its place ready, instead of walking up to the root again.
     mutable bool isStale_ = true;
+
+    /// The frame count, cut short, when a move last placed this.
+    std::uint16_t placedFrame_ = 0xffff;
     float rotation_ = 0;
     Vec2 anchor_{0, 0};
     Vec2 offset_{0, 0};
