@@ -35,8 +35,9 @@ private:
 };
 
 /// The coroutine's side of a `Routine`. Every await returns to the `RoutineRunner`, which decides what runs
-/// next: so a stop is noticed at the very next await, and no chain of awaits can grow the stack.
-class RoutinePromise : public WaitingPromise {
+/// next: so a stop is noticed at the very next await, and no chain of awaits can grow the stack. The frame,
+/// read every frame that the routine waits, lives in the large-page heap.
+class RoutinePromise : public WaitingPromise, public InLargePages {
 public:
     struct InnerWait {
         RoutinePromise& outer;
@@ -58,12 +59,6 @@ public:
     bool SuspendOn(Wait& awaited) {
         wait = &awaited;
         return true;
-    }
-
-    // A routine's frame is read every frame that it waits.
-    static void* operator new(std::size_t size) { return LargePageHeap::Allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept {
-        LargePageHeap::Free(memory, size);
     }
 
     std::suspend_always initial_suspend() const noexcept { return {}; }
