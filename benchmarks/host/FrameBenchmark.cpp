@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -200,14 +203,31 @@ private:
     }
 };
 
-/// Runs the frames of the benchmark, and says how many allocations and quads each frame made.
+/// Runs the frames of the benchmark, and says how many allocations and quads each frame made, and what the
+/// median and the slowest tenth of the frames took.
+///
+/// The mean, which the benchmark reports as its time, takes in every moment that the machine spent elsewhere.
+/// At 20,000 objects a frame's memory no longer fits in a core's own cache and lives in the one that the core
+/// shares, so a burst of work from outside slows those frames by up to half for as long as it lasts, and
+/// frames of 2,000 objects hardly at all; the median frame is what the frame itself costs.
 void RunTimedFrames(benchmark::State& state, Clusters& clusters) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::duration> frames;
+    frames.reserve(static_cast<std::size_t>(state.max_iterations));
     std::int64_t allocations = 0;
     for (auto _ : state) {
         const std::int64_t before = AllocationCount();
+        const Clock::time_point start = Clock::now();
         clusters.RunFrames();
+        frames.push_back(Clock::now() - start);
         allocations += AllocationCount() - before;
     }
+    const auto microseconds = [&](std::size_t rank) {
+        std::ranges::nth_element(frames, frames.begin() + static_cast<std::ptrdiff_t>(rank));
+        return std::chrono::duration<double, std::micro>(frames[rank]).count();
+    };
+    state.counters["median_us"] = microseconds(frames.size() / 2);
+    state.counters["p90_us"] = microseconds(frames.size() * 9 / 10);
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["quads"] = static_cast<double>(Stage::Get().lastFrame().quads().size());

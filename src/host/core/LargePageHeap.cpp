@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -31,9 +32,53 @@ std::atomic<LargePageHeap::ChunkSource> chunkSource{&ChunkFromCommonHeap};
 
 #if !defined(__SANITIZE_ADDRESS__)
 
+/// The free blocks of one size form a pairing heap with the lowest address on top. A scene made after another
+/// has gone then takes the blocks in the order of their addresses, as a fresh run would hand them out, and
+/// lies in memory in the order it was made, whatever order the last one went in. The block freed last, handed
+/// out first, would lay it out in the reverse of that order instead, each size out of step with the others,
+/// and a frame that visits the scene's objects in order would jump about in memory.
 struct FreeBlock {
-    FreeBlock* next;
+    FreeBlock* child = nullptr;
+    FreeBlock* sibling = nullptr;
 };
+
+bool IsBelow(const FreeBlock* a, const FreeBlock* b) {
+    return std::less<const FreeBlock*>{}(a, b);
+}
+
+/// Two heaps, each without siblings, as one.
+FreeBlock* Meld(FreeBlock* a, FreeBlock* b) {
+    if (!a) return b;
+    if (!b) return a;
+    if (IsBelow(b, a)) std::swap(a, b);
+    b->sibling = a->child;
+    a->child = b;
+    return a;
+}
+
+FreeBlock* TakeLowest(FreeBlock*& root) {
+    FreeBlock* const lowest = root;
+    // The children melded in pairs from the first, then the pairs from the last, which keeps the heap
+    // shallow over many takes.
+    FreeBlock* pairs = nullptr;
+    for (FreeBlock* child = lowest->child; child;) {
+        FreeBlock* const first = child;
+        FreeBlock* const second = first->sibling;
+        child = second ? second->sibling : nullptr;
+        first->sibling = nullptr;
+        if (second) second->sibling = nullptr;
+        FreeBlock* const pair = Meld(first, second);
+        pair->sibling = pairs;
+        pairs = pair;
+    }
+    root = nullptr;
+    while (pairs) {
+        FreeBlock* const next = std::exchange(pairs->sibling, nullptr);
+        root = Meld(pairs, root);
+        pairs = next;
+    }
+    return lowest;
+}
 
 class Heap {
 public:
@@ -41,10 +86,7 @@ public:
         const std::size_t sizeClass = ClassOf(size);
         const std::lock_guard lock(mutex_);
         ++count_;
-        if (FreeBlock* const block = free_[sizeClass]) {
-            free_[sizeClass] = block->next;
-            return block;
-        }
+        if (free_[sizeClass]) return TakeLowest(free_[sizeClass]);
         // Blocks of every size come from one run, so that what is made together lies together.
         const std::size_t bytes = SizeOfClass(sizeClass);
         if (static_cast<std::size_t>(end_ - next_) < bytes) {
@@ -57,7 +99,7 @@ public:
     void Free(void* memory, std::size_t size) noexcept {
         const std::size_t sizeClass = ClassOf(size);
         const std::lock_guard lock(mutex_);
-        free_[sizeClass] = new (memory) FreeBlock{free_[sizeClass]};
+        free_[sizeClass] = Meld(free_[sizeClass], new (memory) FreeBlock);
     }
 
     std::int64_t count() {

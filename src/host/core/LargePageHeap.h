@@ -8,7 +8,8 @@
 /// platform may back with large pages; then a frame that touches a few bytes of thousands of objects needs
 /// few address translations, which on a big scene cost as much as the reads themselves.
 ///
-/// Any thread may use it. A freed block goes back to a list for its size, and chunks are never given back.
+/// Any thread may use it. A freed block goes back to those of its size, which are handed out again lowest
+/// address first, and chunks are never given back.
 /// Blocks above 64 KiB come from the common heap, as does everything under AddressSanitizer, so that every
 /// use after free is still caught.
 namespace LargePageHeap {

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <random>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,6 +48,44 @@ TEST(LargePageHeap, AFreedBlockServesTheNextOfItsSize) {
     void* const second = LargePageHeap::Allocate(193);
     EXPECT_EQ(second, first);
     LargePageHeap::Free(second, 193);
+#endif
+}
+
+// Against a model: of the blocks of one size that are free, the lowest is handed out, whatever the order of
+// the frees; with none free, a block that none of the others is. A size that no other test uses.
+TEST(LargePageHeap, FreedBlocksComeBackLowestAddressFirst) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Under AddressSanitizer the common heap serves.";
+#else
+    constexpr std::size_t Size = 1000;
+    std::vector<void*> used;
+    std::set<void*, std::less<>> free;
+    std::mt19937 random(7);
+    const auto allocate = [&] {
+        void* const memory = LargePageHeap::Allocate(Size);
+        if (free.empty()) {
+            EXPECT_EQ(std::ranges::count(used, memory), 0);
+        } else {
+            EXPECT_EQ(memory, *free.begin());
+            free.erase(free.begin());
+        }
+        used.push_back(memory);
+    };
+    const auto release = [&] {
+        std::swap(used[random() % used.size()], used.back());
+        LargePageHeap::Free(used.back(), Size);
+        free.insert(used.back());
+        used.pop_back();
+    };
+    // A scene made, gone in a shuffled order and made again; then steady churn, and bursts either way.
+    for (int i = 0; i < 300; ++i) allocate();
+    while (!used.empty()) release();
+    for (int i = 0; i < 300; ++i) allocate();
+    for (int round = 0; round < 20000 && !HasFailure(); ++round) {
+        const int burst = round % 500 == 0 ? 200 : 1;
+        for (int i = 0; i < burst; ++i) random() % 2 == 0 && !used.empty() ? release() : allocate();
+    }
+    while (!used.empty()) release();
 #endif
 }
 
