@@ -58,7 +58,7 @@ void SceneObject::KeepAcrossScenes() {
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    std::erase(siblings, this);
+    siblings.erase(std::ranges::remove(siblings, this).begin(), siblings.end());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
     NotifyParentChanged();
     parent_->NotifyChildrenChanged();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/core/Asset.h"
+#include "host/core/InlineVector.h"
 #include "host/core/LargePageHeap.h"
 #include "host/scene/Component.h"
 #include "host/scene/ComponentCast.h"
@@ -220,8 +221,8 @@ private:
     Scene* scene_ = nullptr;
 
     /// Owned. Plain pointers, so that `children()` needs no adaptor.
-    std::vector<SceneObject*, LargePageAllocator<SceneObject*>> children_;
-    std::vector<std::unique_ptr<Component>, LargePageAllocator<std::unique_ptr<Component>>> components_;
+    InlineVector<SceneObject*, 1> children_;
+    InlineVector<std::unique_ptr<Component>, 1> components_;
 
     Ref<const Asset> source_;
     std::string name_;
