@@ -20,7 +20,6 @@ template <class T, std::size_t N>
 class InlineVector {
     static_assert(N > 0);
     static_assert(std::is_nothrow_move_constructible_v<T>);
-    static_assert(alignof(T) <= 16, "the heap aligns to 16 bytes");
 
 public:
     using value_type = T;
@@ -34,7 +33,7 @@ public:
     InlineVector& operator=(const InlineVector&) = delete;
     ~InlineVector() {
         clear();
-        if (!isInline()) LargePageHeap::Free(data_, capacity_ * sizeof(T));
+        if (!isInline()) Memory().deallocate(data_, capacity_);
     }
 
     T* data() { return data_; }
@@ -73,7 +72,7 @@ public:
         try {
             added = new (grown + size_) T(std::forward<Arguments>(arguments)...);
         } catch (...) {
-            LargePageHeap::Free(grown, capacity * sizeof(T));
+            Memory().deallocate(grown, capacity);
             throw;
         }
         MoveTo(grown, capacity);
@@ -108,9 +107,9 @@ public:
     }
 
 private:
-    static T* Allocate(std::size_t count) {
-        return static_cast<T*>(LargePageHeap::Allocate(count * sizeof(T)));
-    }
+    using Memory = LargePageAllocator<T>;
+
+    static T* Allocate(std::size_t count) { return Memory().allocate(count); }
 
     bool isInline() const { return data_ == reinterpret_cast<const T*>(inline_); }
 
@@ -118,7 +117,7 @@ private:
     void MoveTo(T* memory, std::size_t capacity) {
         std::uninitialized_move(begin(), end(), memory);
         std::destroy(begin(), end());
-        if (!isInline()) LargePageHeap::Free(data_, capacity_ * sizeof(T));
+        if (!isInline()) Memory().deallocate(data_, capacity_);
         data_ = memory;
         capacity_ = static_cast<std::uint32_t>(capacity);
     }
